@@ -138,6 +138,9 @@ TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
         {"The station does not have a cafe.", "На станции нет кафе."},
         {"The boy has a dog too.", "У мальчика тоже есть собака."},
         {"My brother had a car too.", "У моего брата тоже была машина."},
+        // A noun of an adjective and its noun is a thing described.
+        {"My husband has a bad cough.", "У моего мужа сильный кашель."},
+        {"My brother had a headache yesterday.", "У моего брата была головная боль вчера."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
@@ -157,6 +160,24 @@ TEST_F(EnRuTranslation, ItWasAgreesWithWhatItNames) {
         {"It was the children.", "Это были дети."},
         {"It was very good.", "Это было очень хорошо."},
         {"It was here.", "Это было здесь."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// An age belongs to its owner in the dative: «Моему сыну семь лет», «Мне было десять лет».
+TEST_F(EnRuTranslation, AgeIsTheOwnersInTheDative) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"My son is seven years old.", "Моему сыну семь лет."},
+        {"I was ten years old.", "Мне было десять лет."},
+        {"My daughter was two years old.", "Моей дочери было два года."},
+        {"They are ten years old.", "Им десять лет."},
+        {"The house is two hundred years old.", "Дому двести лет."},
+        {"How old are you?", "Сколько вам лет?"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

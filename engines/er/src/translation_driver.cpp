@@ -43,6 +43,7 @@ struct Stages : tvframe::ContextStages<TranslationContext, &AssembleOutput> {
         PutPlaceBeforeExistentialBe(context);
         PutNounOwnerOfHaveAfterU(context);
         AgreeEtoBylWithTheNoun(context);
+        PutAgeOwnerInDative(context);
         UseShortFormInBeQuestion(context);
         PutCommaBeforeButOrThan(context);
         PutVeryMuchBeforeTheVerb(context);

@@ -415,6 +415,38 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
         EXPECT_EQ(Item(5).forms[0], 1) << c.name;
     }
 
+    // A noun whose entry gives an adjective and its noun ("bad cough" «сильный кашель»,
+    // "headache" «головная боль») is a thing described: both words take the case, no «есть»
+    // in the present, and the past of «быть» takes the adjective's gender.
+    struct TwoWords {
+        const char *name;
+        char tense;
+        std::int16_t adjectiveForm; // the accusative the object rules gave
+        std::int16_t wantAdjective;
+        std::string wantBe;
+        std::int16_t wantBeForm;
+    };
+    const TwoWords twoWords[] = {
+        {"present, masculine", '0', 4, 1, "#", 0},
+        {"past, feminine", 'p', 11, 8, RU("б#"), 8},
+        {"past, masculine", 'p', 4, 1, RU("б#"), 7},
+    };
+    for (const TwoWords &c : twoWords) {
+        Items({{Code("s"), RU("м#"), {{321, 1}}},
+               {Code("n", {{10, '3'}}), RU("муж#"), {{1, 1}}},
+               {Code("v", {{1, '3'}, {3, c.tense}}), RU("име#"), {{634, c.tense == 'p' ? 7 : 3}}},
+               {Code("t"), "#"},
+               {Code("n"), RU("сильн&каш#"), {{302, c.adjectiveForm}, {131, 4}}},
+               {Code("."), ".#"}});
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), RU("у&м#")) << c.name;
+        EXPECT_EQ(Item(2).forms[0], 2) << c.name;
+        EXPECT_EQ(TextOf(3), c.wantBe) << c.name;
+        EXPECT_EQ(Item(3).forms[0], c.wantBeForm) << c.name;
+        EXPECT_EQ(Item(5).forms[0], c.wantAdjective) << c.name;
+        EXPECT_EQ(Item(5).forms[1], 1) << c.name;
+    }
+
     // "too" after the thing goes behind the owner, before «есть»: «Мальчик имеет собаку тоже»
     // → «У мальчика тоже есть собака»; another adverb keeps its place at the end (above).
     Items({{Code("t"), "#"},
@@ -774,6 +806,56 @@ TEST_F(ClauseTail, EtoBylAgreesWithTheNounAfterIt) {
            {Code("."), ".#"}});
     AgreeEtoBylWithTheNoun(*context);
     EXPECT_EQ(TextOf(1), RU("это был#"));
+}
+
+// "My son is seven years old.": an age is the owner's in the dative, «Моему сыну семь лет»;
+// past "be" is «было», «год» takes the case of the numeral, "old" has no word. Without "old"
+// the sentence is left as it is.
+TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
+    struct Case {
+        const char *name;
+        bool past;
+        char governs; // code position 4 of the numeral
+        bool old;
+        std::int16_t wantOwner;
+        std::int16_t wantYears;
+    };
+    const Case cases[] = {
+        {"my son is seven", false, ' ', true, 3, 8},
+        {"my son was two", true, '2', true, 3, 2},
+        {"my son was one", true, '1', true, 3, 1},
+        {"without old", false, ' ', false, 1, 11},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("s"), RU("м#"), {{321, 1}}},
+               {Code("n", {{10, '3'}}), RU("сын#"), {{48, 1}}},
+               {Code("v", {{1, '3'}, {3, c.past ? 'p' : 'e'}}),
+                c.past ? RU("б#") : "@#",
+                {{c.past ? std::int16_t{729} : kFixedTextParadigm, c.past ? 7 : 0}}},
+               {Code("h", {{4, c.governs}}), RU("сем#"), {{94, 5}}},
+               {Code("n"), "#", {{53, 11}}},
+               c.old ? Row{Code("a"), RU("стар#"), {{301, 25}}} : Row{Code("d"), RU("здесь#")},
+               {Code("."), ".#"}});
+        PutAgeOwnerInDative(*context);
+        EXPECT_EQ(Item(2).forms[0], c.wantOwner) << c.name;
+        EXPECT_EQ(Item(5).forms[0], c.wantYears) << c.name;
+        if (!c.old)
+            continue;
+        EXPECT_EQ(Item(1).forms[0], 3) << c.name;
+        EXPECT_EQ(Item(4).forms[0], 1) << c.name;
+        EXPECT_EQ(Item(3).forms[0], c.past ? 9 : 0) << c.name;
+        EXPECT_EQ(TextOf(6), "#") << c.name;
+    }
+    // A personal pronoun opens the sentence alone: «Они» → «Им десять лет».
+    Items({{Code("m", {{3, 'm'}, {4, '3'}}), "#", {{194, 7}}},
+           {Code("v", {{1, '3'}}), "@#"},
+           {Code("h"), RU("десят#"), {{94, 1}}},
+           {Code("n"), "#", {{53, 8}}},
+           {Code("a"), RU("стар#"), {{301, 20}}},
+           {Code("."), ".#"}});
+    PutAgeOwnerInDative(*context);
+    EXPECT_EQ(Item(1).forms[0], 9);
+    EXPECT_EQ(TextOf(5), "#");
 }
 
 // Russian writes a comma before «но»; one that stands there already, or the sentence start,

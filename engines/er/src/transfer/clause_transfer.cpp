@@ -968,10 +968,18 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         // the full stop or «!».
         // The case the words of the thing take: the nominative of the subject of «есть», or
         // the genitive after «нет».
-        const auto caseOf = [&](int at) {
+        const auto pairCase = [&](const SentenceItem &item, int pair) {
+            return negation != 0 ? GenitiveOfThing(item.paradigms[pair], item.forms[pair])
+                                 : NominativeOfAccusative(item.paradigms[pair], item.forms[pair]);
+        };
+        const auto caseOf = [&](int at) { return pairCase(ReadItem(context, at), 0); };
+        // A noun whose entry gives an adjective and its noun ("bad cough" «сильный кашель»): both
+        // words take the case.
+        const auto describedNoun = [&](int at) {
             const SentenceItem &item = ReadItem(context, at);
-            return negation != 0 ? GenitiveOfThing(item.paradigms[0], item.forms[0])
-                                 : NominativeOfAccusative(item.paradigms[0], item.forms[0]);
+            return item.code[kCodeClass] == 'n' && item.paradigms[0] > 300 &&
+                   item.paradigms[0] <= 400 && item.paradigms[1] >= 1 && item.paradigms[1] <= 300 &&
+                   item.paradigms[2] == 0 && pairCase(item, 0) != 0 && pairCase(item, 1) != 0;
         };
         // A noun group of the thing from o on: an article, adjectives and its noun; the noun's
         // index, or 0.
@@ -981,8 +989,9 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
             while (o < count && cls(o) == 'a' && ReadItem(context, o).paradigms[1] == 0 &&
                    caseOf(o) != 0)
                 ++o;
-            return o < count && cls(o) == 'n' && ReadItem(context, o).paradigms[1] == 0 &&
-                           caseOf(o) != 0
+            return o < count && cls(o) == 'n' &&
+                           ((ReadItem(context, o).paradigms[1] == 0 && caseOf(o) != 0) ||
+                            describedNoun(o))
                        ? o
                        : 0;
         };
@@ -1077,6 +1086,7 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
                             : digit == '4'    ? 'n'
                             : digit == '2'    ? 'p'
                                               : 'm';
+        const bool twoWordThing = last == thing && describedNoun(thing);
         if (any != 0) {
             SentenceItem *item = WritableItem(context, any);
             rupair::CopyString("#", item->text, kItemTextLength);
@@ -1097,6 +1107,8 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
                 // An adjective after a numeral is in the genitive plural («три красных мяча»).
                 item->forms[0] = 21;
             } else {
+                if (describedNoun(w))
+                    item->forms[1] = pairCase(*item, 1);
                 item->forms[0] = caseOf(w);
             }
         }
@@ -1117,8 +1129,8 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
             // A thing counted or described («четыре ребёнка», «длинные волосы») is what the
             // owner has, with no «есть», as the pronoun owners' phrases give it; so is an
             // illness («У моего сына простуда»).
-            const bool described =
-                numeral != 0 || firstAttribute < thing || IsIllness(ReadItem(context, thing));
+            const bool described = numeral != 0 || firstAttribute < thing || describedNoun(thing) ||
+                                   IsIllness(ReadItem(context, thing));
             rupair::CopyString(described ? "#" : Ru("есть#").data(), be->text, kItemTextLength);
             be->paradigms[0] = kFixedTextParadigm;
             be->forms[0] = 0;
@@ -1126,11 +1138,20 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
             rupair::CopyString(would ? Ru("б&бы#").data() : Ru("б#").data(), be->text,
                                kItemTextLength);
             be->paradigms[0] = 729;
-            be->forms[0] = numeral != 0                          ? 9
-                           : noun.forms[0] >= 7 || gender == 'p' ? 10
-                           : gender == 'f'                       ? 8
-                           : gender == 'n'                       ? 9
-                                                                 : 7;
+            if (twoWordThing) {
+                // The adjective of a two-word noun, now in the nominative, shows its gender
+                // and number («была головная боль»).
+                be->forms[0] = noun.forms[0] == 8    ? 8
+                               : noun.forms[0] == 14 ? 9
+                               : noun.forms[0] == 20 ? 10
+                                                     : 7;
+            } else {
+                be->forms[0] = numeral != 0                          ? 9
+                               : noun.forms[0] >= 7 || gender == 'p' ? 10
+                               : gender == 'f'                       ? 8
+                               : gender == 'n'                       ? 9
+                                                                     : 7;
+            }
         }
         // "too" after the thing goes before the verb, behind the owner, as Russian puts «тоже»
         // («У мальчика тоже есть собака»; «собака тоже» would say the dog as well as
@@ -1156,6 +1177,80 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
 } // namespace erxlat
 
 namespace erxlat {
+
+namespace {
+
+// The dative of a nominative form code: nouns and pronouns (paradigms up to 300) 1 and 7,
+// adjectives and possessives (301-400) 1, 8, 14 and 20; 0 for any other form.
+std::int16_t DativeOfNominative(std::int16_t paradigm, std::int16_t form) {
+    if (paradigm >= 1 && paradigm <= 300)
+        return form == 1 || form == 7 ? static_cast<std::int16_t>(form + 2) : std::int16_t{0};
+    if (paradigm > 300 && paradigm <= 400)
+        return form == 1 || form == 8 || form == 14 || form == 20
+                   ? static_cast<std::int16_t>(form + 2)
+                   : std::int16_t{0};
+    return 0;
+}
+
+} // namespace
+
+void PutAgeOwnerInDative(TranslationContext &context) {
+    const int count = context.itemCount;
+    const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
+    const auto in = [](char c, std::string_view set) {
+        return c != 0 && set.find(c) != std::string_view::npos;
+    };
+    const auto single = [&](int k) { return ReadItem(context, k).paradigms[1] == 0; };
+    for (int start = 1; start + 4 <= count; ++start) {
+        if (start > 1 && !in(cls(start - 1), ".!?;"))
+            continue;
+        // The one whose age it is: an article, determiners and adjectives, then its noun in
+        // the nominative, or a personal pronoun alone.
+        int k = start;
+        if (cls(k) == 't' && std::strcmp(ReadItem(context, k).text, "#") == 0)
+            ++k;
+        while (k < count && in(cls(k), "sa") && single(k) &&
+               DativeOfNominative(ReadItem(context, k).paradigms[0],
+                                  ReadItem(context, k).forms[0]) != 0)
+            ++k;
+        const int owner = k;
+        if (owner + 4 > count || !in(cls(owner), "nm") || (cls(owner) == 'm' && owner != start) ||
+            !single(owner) ||
+            DativeOfNominative(ReadItem(context, owner).paradigms[0],
+                               ReadItem(context, owner).forms[0]) == 0)
+            continue;
+        // Present "be" (no word) or past "be" («б»), a numeral, "years" («год») and "old".
+        const SentenceItem &be = ReadItem(context, owner + 1);
+        const bool present = std::strcmp(be.text, "@#") == 0;
+        const bool past = be.paradigms[0] == 729 && std::strcmp(be.text, Ru("б#").data()) == 0;
+        const int numeral = owner + 2, years = owner + 3, old = owner + 4;
+        if ((cls(owner + 1) != 'v' && !past) || (!present && !past) || cls(numeral) != 'h' ||
+            !single(numeral) || cls(years) != 'n' || ReadItem(context, years).paradigms[0] != 53 ||
+            cls(old) != 'a' || std::strcmp(ReadItem(context, old).text, Ru("стар#").data()) != 0 ||
+            old + 1 > count || !in(cls(old + 1), ".!?"))
+            continue;
+        for (int w = start; w <= owner; ++w) {
+            SentenceItem *item = WritableItem(context, w);
+            if (item == nullptr)
+                return;
+            if (item->code[kCodeClass] != 't')
+                item->forms[0] = DativeOfNominative(item->paradigms[0], item->forms[0]);
+        }
+        // «было» in the past; the numeral in the nominative and «год» in the case it governs:
+        // «один год», «два года», «пять лет».
+        if (past)
+            WritableItem(context, owner + 1)->forms[0] = 9;
+        SentenceItem *number = WritableItem(context, numeral);
+        number->forms[0] = 1;
+        const char governs = number->code[4];
+        WritableItem(context, years)->forms[0] = governs == '1' ? 1 : in(governs, "234") ? 2 : 8;
+        SentenceItem *oldItem = WritableItem(context, old);
+        rupair::CopyString("#", oldItem->text, kItemTextLength);
+        oldItem->paradigms[0] = kFixedTextParadigm;
+        oldItem->forms[0] = 0;
+        start = old;
+    }
+}
 
 void AgreeEtoBylWithTheNoun(TranslationContext &context) {
     const int count = context.itemCount;

@@ -35,6 +35,11 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context);
 // adjective that end the sentence it is «это было», with the adjective's short neuter form
 // («Это было очень хорошо», «Это было здесь»).
 void AgreeEtoBylWithTheNoun(TranslationContext &context);
+// "My son is seven years old.": a noun or pronoun subject of "be", a numeral, "years" and "old"
+// is an age, which Russian gives the one it belongs to in the dative: «Моему сыну семь лет»,
+// «Мне было десять лет», «Ей два года»; "old" has no word, present "be" none, past "be" is
+// «было», and «год» takes the case the numeral governs.
+void PutAgeOwnerInDative(TranslationContext &context);
 // "Is the window open?": a question of present "be" (no Russian word), a nominative subject and
 // an adjective in its full nominative takes the short form, as the statement does («Окно
 // открыто?»).
