@@ -160,6 +160,10 @@ TEST_F(EnRuTranslation, ItWasAgreesWithWhatItNames) {
         {"It was the children.", "Это были дети."},
         {"It was very good.", "Это было очень хорошо."},
         {"It was here.", "Это было здесь."},
+        // "that", "this" and "these" before past "be" are «это» too.
+        {"That was a long letter.", "Это было длинное письмо."},
+        {"This was my sister.", "Это была моя сестра."},
+        {"These were my children.", "Это были мои дети."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

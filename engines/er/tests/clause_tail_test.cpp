@@ -799,6 +799,44 @@ TEST_F(ClauseTail, EtoBylAgreesWithTheNounAfterIt) {
            {Code("."), ".#"}});
     AgreeEtoBylWithTheNoun(*context);
     EXPECT_EQ(TextOf(1), RU("это было#"));
+    // "That was a long letter.": «этот» alone before past "be" that opens the sentence is «это»
+    // and the noun group after it the nominative that «быть» agrees with («Это было длинное
+    // письмо», «Это была моя сестра», «Это были мои дети»).
+    struct Demonstrative {
+        const char *name;
+        std::int16_t subjectForm; // 1 "this", 14 "that", 20 "these"
+        char digit;
+        std::int16_t nounForm;
+        std::int16_t adjectiveForm;
+        std::int16_t wantNoun, wantAdjective, wantBe;
+    };
+    const Demonstrative demonstratives[] = {
+        {"that, a neuter instrumental", 14, '4', 5, 18, 1, 14, 9},
+        {"this, a feminine nominative", 1, '5', 1, 8, 1, 8, 8},
+        {"these, a plural instrumental", 20, '3', 11, 25, 7, 20, 10},
+        {"that, a masculine instrumental", 14, '1', 5, 6, 1, 1, 7},
+    };
+    for (const Demonstrative &c : demonstratives) {
+        Items({{Code("m"), RU("эт#"), {{356, c.subjectForm}}},
+               {Code("v", {{3, 'p'}}), RU("б#"), {{729, 9}}},
+               {Code("t"), "#"},
+               {Code("a"), RU("длин#"), {{313, c.adjectiveForm}}},
+               {Code("n", {{10, c.digit}}), RU("пис#"), {{41, c.nounForm}}},
+               {Code("."), ".#"}});
+        AgreeEtoBylWithTheNoun(*context);
+        EXPECT_EQ(Item(1).forms[0], 14) << c.name;
+        EXPECT_EQ(Item(2).forms[0], c.wantBe) << c.name;
+        EXPECT_EQ(Item(4).forms[0], c.wantAdjective) << c.name;
+        EXPECT_EQ(Item(5).forms[0], c.wantNoun) << c.name;
+    }
+    // Before a noun in another case (a genitive) it is left as it is.
+    Items({{Code("m"), RU("эт#"), {{356, 14}}},
+           {Code("v", {{3, 'p'}}), RU("б#"), {{729, 9}}},
+           {Code("n", {{10, '4'}}), RU("пис#"), {{41, 2}}},
+           {Code("."), ".#"}});
+    AgreeEtoBylWithTheNoun(*context);
+    EXPECT_EQ(Item(2).forms[0], 9);
+    EXPECT_EQ(Item(3).forms[0], 2);
     // A verb after the adverb is no state: the text stays.
     Items({{Code("d"), RU("это был#"), {{kFixedTextParadigm, 0}}},
            {Code("d"), RU("здесь#"), {{kFixedTextParadigm, 0}}},

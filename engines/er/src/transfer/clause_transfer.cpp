@@ -1180,6 +1180,40 @@ namespace erxlat {
 
 namespace {
 
+// The nominative of an instrumental form code (nouns 5 and 11, adjectives and possessives 6, 12,
+// 18 and 25); a nominative stays as it is; 0 for any other form.
+std::int16_t NominativeOfInstrumental(std::int16_t paradigm, std::int16_t form) {
+    if (paradigm >= 1 && paradigm <= 300) {
+        if (form == 5 || form == 11)
+            return static_cast<std::int16_t>(form - 4);
+        return form == 1 || form == 7 ? form : std::int16_t{0};
+    }
+    if (paradigm > 300 && paradigm <= 400) {
+        switch (form) {
+        case 6:
+            return 1;
+        case 12:
+            return 8;
+        case 18:
+            return 14;
+        case 25:
+            return 20;
+        case 1:
+        case 8:
+        case 14:
+        case 20:
+            return form;
+        default:
+            return 0;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+namespace {
+
 // The dative of a nominative form code: nouns and pronouns (paradigms up to 300) 1 and 7,
 // adjectives and possessives (301-400) 1, 8, 14 and 20; 0 for any other form.
 std::int16_t DativeOfNominative(std::int16_t paradigm, std::int16_t form) {
@@ -1253,6 +1287,8 @@ void PutAgeOwnerInDative(TranslationContext &context) {
 }
 
 void AgreeEtoBylWithTheNoun(TranslationContext &context) {
+    // «этот, эта, это» (the demonstrative of "this" and "that").
+    static constexpr std::int16_t kDemonstrativeParadigm = 356;
     const int count = context.itemCount;
     const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
     const auto in = [](char c, std::string_view set) {
@@ -1302,6 +1338,50 @@ void AgreeEtoBylWithTheNoun(TranslationContext &context) {
         if (item == nullptr)
             return;
         rupair::CopyString(text.c_str(), item->text, kItemTextLength);
+        k = o;
+    }
+    // "That was a long letter.", "This was my sister.", "These were my children.": "that",
+    // "this", "these" or "those" (paradigm 356) alone before past "be" that opens the sentence
+    // is «это», and the noun group after it is the
+    // nominative that past «быть» agrees with («Это было длинное письмо», «Это была моя
+    // сестра»); the copula rules gave the instrumental and the verb of «это».
+    for (int k = 1; k + 3 <= count; ++k) {
+        if (k > 1 && !in(cls(k - 1), ".!?;"))
+            continue;
+        const SentenceItem &subject = ReadItem(context, k);
+        const SentenceItem &be = ReadItem(context, k + 1);
+        if (cls(k) != 'm' || subject.paradigms[0] != kDemonstrativeParadigm ||
+            subject.paradigms[1] != 0 ||
+            (subject.forms[0] != 1 && subject.forms[0] != 14 && subject.forms[0] != 20) ||
+            be.paradigms[0] != 729 || std::strcmp(be.text, Ru("б#").data()) != 0)
+            continue;
+        int o = k + 2;
+        while (o < count && in(cls(o), "tsad") && ReadItem(context, o).paradigms[1] == 0)
+            ++o;
+        const SentenceItem &noun = ReadItem(context, o);
+        if (o > count || cls(o) != 'n' || noun.paradigms[1] != 0 ||
+            NominativeOfInstrumental(noun.paradigms[0], noun.forms[0]) == 0)
+            continue;
+        bool fits = true;
+        for (int w = k + 2; w <= o && fits; ++w) {
+            const SentenceItem &item = ReadItem(context, w);
+            fits = item.paradigms[0] == kFixedTextParadigm ||
+                   NominativeOfInstrumental(item.paradigms[0], item.forms[0]) != 0;
+        }
+        if (!fits)
+            continue;
+        for (int w = k + 2; w <= o; ++w) {
+            SentenceItem *item = WritableItem(context, w);
+            if (item->paradigms[0] != kFixedTextParadigm)
+                item->forms[0] = NominativeOfInstrumental(item->paradigms[0], item->forms[0]);
+        }
+        const std::int16_t nounForm = ReadItem(context, o).forms[0];
+        const char digit = noun.code[10];
+        WritableItem(context, k)->forms[0] = 14;
+        WritableItem(context, k + 1)->forms[0] = nounForm == 7 || digit == '2' ? 10
+                                                 : in(digit, "56")             ? 8
+                                                 : digit == '4'                ? 9
+                                                                               : 7;
         k = o;
     }
 }
