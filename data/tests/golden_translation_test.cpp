@@ -138,6 +138,7 @@ TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
         {"The station does not have a cafe.", "На станции нет кафе."},
         {"The boy has a dog too.", "У мальчика тоже есть собака."},
         {"My brother had a car too.", "У моего брата тоже была машина."},
+        {"She has a brother too.", "У неё тоже есть брат."},
         // A noun of an adjective and its noun is a thing described.
         {"My husband has a bad cough.", "У моего мужа сильный кашель."},
         {"My brother had a headache yesterday.", "У моего брата была головная боль вчера."},

@@ -464,6 +464,19 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
     EXPECT_EQ(TextOf(6), RU("собак#"));
     EXPECT_EQ(Item(6).forms[0], 1);
     EXPECT_EQ(TextOf(7), ".#");
+    // A pronoun owner's phrase «у неё есть» takes "too" before «есть» («У неё тоже есть брат»);
+    // before another word than the end it stays.
+    for (const bool atEnd : {true, false}) {
+        Items({{Code("d"), RU("у неё есть#")},
+               {Code("t"), "#"},
+               {Code("n", {{10, '3'}}), RU("брат#"), {{48, 1}}},
+               {Code("d"), RU("тоже#")},
+               atEnd ? Row{Code("."), ".#"} : Row{Code("d"), RU("здесь#")},
+               {Code("."), ".#"}});
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), atEnd ? RU("у неё тоже есть#") : RU("у неё есть#")) << atEnd;
+        EXPECT_EQ(TextOf(4), atEnd ? "#" : RU("тоже#")) << atEnd;
+    }
 
     // «Старый король имел красную машину.» → «У старого короля была красная машина.»: the past
     // agrees with the thing's gender (feminine 5), and after a numeral it is «было».

@@ -1172,6 +1172,36 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         }
         start = last;
     }
+    // A pronoun owner's phrase gives the whole «у неё есть» ("she has a"); "too" after the thing
+    // goes into it before «есть» («У неё тоже есть брат»).
+    static constexpr auto kToo = Ru("тоже#");
+    static constexpr auto kEst = Ru(" есть#");
+    static constexpr auto kU = Ru("у ");
+    const std::size_t estLength = std::strlen(kEst.data());
+    for (int start = 1; start + 2 <= count; ++start) {
+        if (!opens(start))
+            continue;
+        const SentenceItem &phrase = ReadItem(context, start);
+        const std::size_t length = std::strlen(phrase.text);
+        if (phrase.paradigms[0] != kFixedTextParadigm || length <= estLength + 2 ||
+            std::strncmp(phrase.text, kU.data(), 2) != 0 ||
+            std::strcmp(phrase.text + length - estLength, kEst.data()) != 0)
+            continue;
+        int o = start + 1;
+        while (o < count && in(cls(o), "tsah"))
+            ++o;
+        if (o >= count || cls(o) != 'n' ||
+            std::strcmp(ReadItem(context, o + 1).text, kToo.data()) != 0 || !in(cls(o + 2), ".!?"))
+            continue;
+        const std::string text = std::string(phrase.text, length - estLength) + " " +
+                                 std::string(kToo.data(), std::strlen(kToo.data()) - 1) +
+                                 kEst.data();
+        if (text.size() > static_cast<std::size_t>(kItemTextLength))
+            continue;
+        rupair::CopyString(text.c_str(), WritableItem(context, start)->text, kItemTextLength);
+        rupair::CopyString("#", WritableItem(context, o + 1)->text, kItemTextLength);
+        start = o + 2;
+    }
 }
 
 } // namespace erxlat
