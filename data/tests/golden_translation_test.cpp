@@ -132,6 +132,79 @@ TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
         {"My daughter had a fever yesterday.", "У моей дочери была температура вчера."},
         {"My son had a cold yesterday.", "У моего сына была простуда вчера."},
         {"He had a cold last week.", "У него была простуда на прошлой неделе."},
+        // A place of «на» holds what it has behind «на»; "too" goes before the verb.
+        {"The kitchen has a table.", "На кухне есть стол."},
+        {"Our street has a shop.", "На нашей улице есть магазин."},
+        {"The station does not have a cafe.", "На станции нет кафе."},
+        {"The boy has a dog too.", "У мальчика тоже есть собака."},
+        {"My brother had a car too.", "У моего брата тоже была машина."},
+        {"She has a brother too.", "У неё тоже есть брат."},
+        // A noun of an adjective and its noun is a thing described.
+        {"My husband has a bad cough.", "У моего мужа сильный кашель."},
+        {"My brother had a headache yesterday.", "У моего брата была головная боль вчера."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// "it was" before a noun agrees with the noun («Это была интересная книга»), before adverbs and
+// an adjective that end the sentence it is a neuter state of things («Это было очень хорошо»).
+TEST_F(EnRuTranslation, ItWasAgreesWithWhatItNames) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"It was an interesting book.", "Это была интересная книга."},
+        {"It was a cold night.", "Это была холодная ночь."},
+        {"It was a good day.", "Это был хороший день."},
+        {"It was the children.", "Это были дети."},
+        {"It was very good.", "Это было очень хорошо."},
+        {"It was here.", "Это было здесь."},
+        // "that", "this" and "these" before past "be" are «это» too.
+        {"That was a long letter.", "Это было длинное письмо."},
+        {"This was my sister.", "Это была моя сестра."},
+        {"These were my children.", "Это были мои дети."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// An age belongs to its owner in the dative: «Моему сыну семь лет», «Мне было десять лет».
+TEST_F(EnRuTranslation, AgeIsTheOwnersInTheDative) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"My son is seven years old.", "Моему сыну семь лет."},
+        {"I was ten years old.", "Мне было десять лет."},
+        {"My daughter was two years old.", "Моей дочери было два года."},
+        {"They are ten years old.", "Им десять лет."},
+        {"The house is two hundred years old.", "Дому двести лет."},
+        {"How old are you?", "Сколько вам лет?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// Past "do" right before a verb of a single act with a result gives the perfective past, as the
+// plain past does; any other verb, and "did not" with its own word, keep the entry's aspect.
+TEST_F(EnRuTranslation, DidBeforeAVerbOfAResultTakesThePerfective) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Did you finish the work?", "Вы закончили работу?"},
+        {"Did you buy the tickets?", "Вы купили билеты?"},
+        {"Did she come?", "Она пришла?"},
+        {"What did you buy?", "Что вы купили?"},
+        {"She didn't come.", "Она не пришла."},
+        {"Did you read the newspaper?", "Вы читали газету?"},
+        {"We did not buy bread.", "Мы не покупали хлеб."},
+        {"Do you buy bread every day?", "Вы покупаете хлеб каждый день?"},
+        {"Does she finish work at six?", "Она заканчивает работу в шесть?"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

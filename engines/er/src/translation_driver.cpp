@@ -42,6 +42,8 @@ struct Stages : tvframe::ContextStages<TranslationContext, &AssembleOutput> {
         AnalyzeSentence(context);
         PutPlaceBeforeExistentialBe(context);
         PutNounOwnerOfHaveAfterU(context);
+        AgreeEtoBylWithTheNoun(context);
+        PutAgeOwnerInDative(context);
         UseShortFormInBeQuestion(context);
         PutCommaBeforeButOrThan(context);
         PutVeryMuchBeforeTheVerb(context);

@@ -384,6 +384,100 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
     EXPECT_EQ(TextOf(3), RU("есть#"));
     EXPECT_EQ(Item(5).forms[0], 1);
 
+    // A place of «на» (code position 6 'ю': a kitchen, a street, a farm) holds it behind «на»:
+    // «Кухня имеет стол» → «На кухне есть стол», «Наша улица имеет парк» → «На нашей улице есть
+    // парк».
+    struct OnPlace {
+        const char *name;
+        bool article;
+        std::string wantFirst;
+        std::int16_t wantOwnerForm;
+    };
+    const OnPlace onPlaces[] = {{"the kitchen", true, RU("на#"), 6},
+                                {"our street", false, RU("на&наш#"), 6}};
+    for (const OnPlace &c : onPlaces) {
+        Items({{c.article ? Code("t") : Code("s"),
+                c.article ? "#" : RU("наш#"),
+                {{c.article ? kFixedTextParadigm : std::int16_t{322}, c.article ? 0 : 8}}},
+               {Code("n", {{6, '\xEE'}, {10, '5'}}), RU("кухн#"), {{86, 1}}},
+               {Code("v", {{1, '3'}}), RU("име#"), {{634, 3}}},
+               {Code("t"), "#"},
+               {Code("n", {{10, '1'}}), RU("стол#"), {{1, 4}}},
+               {Code("."), ".#"}});
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), c.wantFirst) << c.name;
+        if (!c.article) {
+            EXPECT_EQ(Item(1).paradigms[1], 322) << c.name;
+            EXPECT_EQ(Item(1).forms[1], 13) << c.name;
+        }
+        EXPECT_EQ(Item(2).forms[0], c.wantOwnerForm) << c.name;
+        EXPECT_EQ(TextOf(3), RU("есть#")) << c.name;
+        EXPECT_EQ(Item(5).forms[0], 1) << c.name;
+    }
+
+    // A noun whose entry gives an adjective and its noun ("bad cough" «сильный кашель»,
+    // "headache" «головная боль») is a thing described: both words take the case, no «есть»
+    // in the present, and the past of «быть» takes the adjective's gender.
+    struct TwoWords {
+        const char *name;
+        char tense;
+        std::int16_t adjectiveForm; // the accusative the object rules gave
+        std::int16_t wantAdjective;
+        std::string wantBe;
+        std::int16_t wantBeForm;
+    };
+    const TwoWords twoWords[] = {
+        {"present, masculine", '0', 4, 1, "#", 0},
+        {"past, feminine", 'p', 11, 8, RU("б#"), 8},
+        {"past, masculine", 'p', 4, 1, RU("б#"), 7},
+    };
+    for (const TwoWords &c : twoWords) {
+        Items({{Code("s"), RU("м#"), {{321, 1}}},
+               {Code("n", {{10, '3'}}), RU("муж#"), {{1, 1}}},
+               {Code("v", {{1, '3'}, {3, c.tense}}), RU("име#"), {{634, c.tense == 'p' ? 7 : 3}}},
+               {Code("t"), "#"},
+               {Code("n"), RU("сильн&каш#"), {{302, c.adjectiveForm}, {131, 4}}},
+               {Code("."), ".#"}});
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), RU("у&м#")) << c.name;
+        EXPECT_EQ(Item(2).forms[0], 2) << c.name;
+        EXPECT_EQ(TextOf(3), c.wantBe) << c.name;
+        EXPECT_EQ(Item(3).forms[0], c.wantBeForm) << c.name;
+        EXPECT_EQ(Item(5).forms[0], c.wantAdjective) << c.name;
+        EXPECT_EQ(Item(5).forms[1], 1) << c.name;
+    }
+
+    // "too" after the thing goes behind the owner, before «есть»: «Мальчик имеет собаку тоже»
+    // → «У мальчика тоже есть собака»; another adverb keeps its place at the end (above).
+    Items({{Code("t"), "#"},
+           {Code("n", {{10, '3'}}), RU("мальчик#"), {{2, 1}}},
+           {Code("v", {{1, '3'}}), RU("име#"), {{634, 3}}},
+           {Code("t"), "#"},
+           {Code("n", {{10, '5'}}), RU("собак#"), {{6, 4}}},
+           {Code("d"), RU("тоже#")},
+           {Code("."), ".#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(TextOf(1), RU("у#"));
+    EXPECT_EQ(Item(2).forms[0], 2);
+    EXPECT_EQ(TextOf(3), RU("тоже#"));
+    EXPECT_EQ(TextOf(4), RU("есть#"));
+    EXPECT_EQ(TextOf(6), RU("собак#"));
+    EXPECT_EQ(Item(6).forms[0], 1);
+    EXPECT_EQ(TextOf(7), ".#");
+    // A pronoun owner's phrase «у неё есть» takes "too" before «есть» («У неё тоже есть брат»);
+    // before another word than the end it stays.
+    for (const bool atEnd : {true, false}) {
+        Items({{Code("d"), RU("у неё есть#")},
+               {Code("t"), "#"},
+               {Code("n", {{10, '3'}}), RU("брат#"), {{48, 1}}},
+               {Code("d"), RU("тоже#")},
+               atEnd ? Row{Code("."), ".#"} : Row{Code("d"), RU("здесь#")},
+               {Code("."), ".#"}});
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), atEnd ? RU("у неё тоже есть#") : RU("у неё есть#")) << atEnd;
+        EXPECT_EQ(TextOf(4), atEnd ? "#" : RU("тоже#")) << atEnd;
+    }
+
     // «Старый король имел красную машину.» → «У старого короля была красная машина.»: the past
     // agrees with the thing's gender (feminine 5), and after a numeral it is «было».
     struct Past {
@@ -669,6 +763,150 @@ TEST_F(ClauseTail, AdjectiveInAQuestionOfPresentBeTakesTheShortForm) {
         UseShortFormInBeQuestion(*context);
         EXPECT_EQ(Item(4).forms[0], c.want) << c.name;
     }
+}
+
+// "It was an interesting book.": the fixed «это был» of "it was" takes the gender and number of
+// the nominative noun after it («Это была интересная книга»); a noun in another case (an
+// instrumental) leaves it as it is.
+TEST_F(ClauseTail, EtoBylAgreesWithTheNounAfterIt) {
+    struct Case {
+        const char *name;
+        char digit;            // the noun's agreement digit
+        std::int16_t nounForm; // 1 nominative singular, 7 plural, 5 instrumental
+        bool noun;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"feminine", '5', 1, true, RU("это была#")},
+        {"feminine of the soft kind", '6', 1, true, RU("это была#")},
+        {"neuter", '4', 1, true, RU("это было#")},
+        {"plural", '1', 7, true, RU("это были#")},
+        {"plural only", '2', 1, true, RU("это были#")},
+        {"masculine", '1', 1, true, RU("это был#")},
+        {"an instrumental", '5', 5, true, RU("это был#")},
+        {"no noun before another word", '5', 1, false, RU("это был#")},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("d"), RU("это был#"), {{kFixedTextParadigm, 0}}},
+               {Code("t"), "#"},
+               {Code("a"), RU("интересн#"), {{301, 8}}},
+               {c.noun ? Code("n", {{10, c.digit}}) : Code("d"),
+                RU("книг#"),
+                {{c.noun ? std::int16_t{7} : kFixedTextParadigm, c.nounForm}}},
+               {Code("."), ".#"}});
+        AgreeEtoBylWithTheNoun(*context);
+        EXPECT_EQ(TextOf(1), c.want) << c.name;
+    }
+    // With no noun, adverbs and at most one adjective before the end make «это» a state of
+    // things: «было», and the adjective its short neuter form («Это было очень хорошо», «Это
+    // было здесь»).
+    Items({{Code("d"), RU("это был#"), {{kFixedTextParadigm, 0}}},
+           {Code("d"), RU("очень#"), {{kFixedTextParadigm, 0}}},
+           {Code("a"), RU("хорош#"), {{307, 1}}},
+           {Code("."), ".#"}});
+    AgreeEtoBylWithTheNoun(*context);
+    EXPECT_EQ(TextOf(1), RU("это было#"));
+    EXPECT_EQ(Item(3).forms[0], 30);
+    Items({{Code("d"), RU("это был#"), {{kFixedTextParadigm, 0}}},
+           {Code("d"), RU("здесь#"), {{kFixedTextParadigm, 0}}},
+           {Code("."), ".#"}});
+    AgreeEtoBylWithTheNoun(*context);
+    EXPECT_EQ(TextOf(1), RU("это было#"));
+    // "That was a long letter.": «этот» alone before past "be" that opens the sentence is «это»
+    // and the noun group after it the nominative that «быть» agrees with («Это было длинное
+    // письмо», «Это была моя сестра», «Это были мои дети»).
+    struct Demonstrative {
+        const char *name;
+        std::int16_t subjectForm; // 1 "this", 14 "that", 20 "these"
+        char digit;
+        std::int16_t nounForm;
+        std::int16_t adjectiveForm;
+        std::int16_t wantNoun, wantAdjective, wantBe;
+    };
+    const Demonstrative demonstratives[] = {
+        {"that, a neuter instrumental", 14, '4', 5, 18, 1, 14, 9},
+        {"this, a feminine nominative", 1, '5', 1, 8, 1, 8, 8},
+        {"these, a plural instrumental", 20, '3', 11, 25, 7, 20, 10},
+        {"that, a masculine instrumental", 14, '1', 5, 6, 1, 1, 7},
+    };
+    for (const Demonstrative &c : demonstratives) {
+        Items({{Code("m"), RU("эт#"), {{356, c.subjectForm}}},
+               {Code("v", {{3, 'p'}}), RU("б#"), {{729, 9}}},
+               {Code("t"), "#"},
+               {Code("a"), RU("длин#"), {{313, c.adjectiveForm}}},
+               {Code("n", {{10, c.digit}}), RU("пис#"), {{41, c.nounForm}}},
+               {Code("."), ".#"}});
+        AgreeEtoBylWithTheNoun(*context);
+        EXPECT_EQ(Item(1).forms[0], 14) << c.name;
+        EXPECT_EQ(Item(2).forms[0], c.wantBe) << c.name;
+        EXPECT_EQ(Item(4).forms[0], c.wantAdjective) << c.name;
+        EXPECT_EQ(Item(5).forms[0], c.wantNoun) << c.name;
+    }
+    // Before a noun in another case (a genitive) it is left as it is.
+    Items({{Code("m"), RU("эт#"), {{356, 14}}},
+           {Code("v", {{3, 'p'}}), RU("б#"), {{729, 9}}},
+           {Code("n", {{10, '4'}}), RU("пис#"), {{41, 2}}},
+           {Code("."), ".#"}});
+    AgreeEtoBylWithTheNoun(*context);
+    EXPECT_EQ(Item(2).forms[0], 9);
+    EXPECT_EQ(Item(3).forms[0], 2);
+    // A verb after the adverb is no state: the text stays.
+    Items({{Code("d"), RU("это был#"), {{kFixedTextParadigm, 0}}},
+           {Code("d"), RU("здесь#"), {{kFixedTextParadigm, 0}}},
+           {Code("v"), RU("работа#"), {{402, 7}}},
+           {Code("."), ".#"}});
+    AgreeEtoBylWithTheNoun(*context);
+    EXPECT_EQ(TextOf(1), RU("это был#"));
+}
+
+// "My son is seven years old.": an age is the owner's in the dative, «Моему сыну семь лет»;
+// past "be" is «было», «год» takes the case of the numeral, "old" has no word. Without "old"
+// the sentence is left as it is.
+TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
+    struct Case {
+        const char *name;
+        bool past;
+        char governs; // code position 4 of the numeral
+        bool old;
+        std::int16_t wantOwner;
+        std::int16_t wantYears;
+    };
+    const Case cases[] = {
+        {"my son is seven", false, ' ', true, 3, 8},
+        {"my son was two", true, '2', true, 3, 2},
+        {"my son was one", true, '1', true, 3, 1},
+        {"without old", false, ' ', false, 1, 11},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("s"), RU("м#"), {{321, 1}}},
+               {Code("n", {{10, '3'}}), RU("сын#"), {{48, 1}}},
+               {Code("v", {{1, '3'}, {3, c.past ? 'p' : 'e'}}),
+                c.past ? RU("б#") : "@#",
+                {{c.past ? std::int16_t{729} : kFixedTextParadigm, c.past ? 7 : 0}}},
+               {Code("h", {{4, c.governs}}), RU("сем#"), {{94, 5}}},
+               {Code("n"), "#", {{53, 11}}},
+               c.old ? Row{Code("a"), RU("стар#"), {{301, 25}}} : Row{Code("d"), RU("здесь#")},
+               {Code("."), ".#"}});
+        PutAgeOwnerInDative(*context);
+        EXPECT_EQ(Item(2).forms[0], c.wantOwner) << c.name;
+        EXPECT_EQ(Item(5).forms[0], c.wantYears) << c.name;
+        if (!c.old)
+            continue;
+        EXPECT_EQ(Item(1).forms[0], 3) << c.name;
+        EXPECT_EQ(Item(4).forms[0], 1) << c.name;
+        EXPECT_EQ(Item(3).forms[0], c.past ? 9 : 0) << c.name;
+        EXPECT_EQ(TextOf(6), "#") << c.name;
+    }
+    // A personal pronoun opens the sentence alone: «Они» → «Им десять лет».
+    Items({{Code("m", {{3, 'm'}, {4, '3'}}), "#", {{194, 7}}},
+           {Code("v", {{1, '3'}}), "@#"},
+           {Code("h"), RU("десят#"), {{94, 1}}},
+           {Code("n"), "#", {{53, 8}}},
+           {Code("a"), RU("стар#"), {{301, 20}}},
+           {Code("."), ".#"}});
+    PutAgeOwnerInDative(*context);
+    EXPECT_EQ(Item(1).forms[0], 9);
+    EXPECT_EQ(TextOf(5), "#");
 }
 
 // Russian writes a comma before «но»; one that stands there already, or the sentence start,

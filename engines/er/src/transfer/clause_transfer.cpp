@@ -968,10 +968,18 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         // the full stop or «!».
         // The case the words of the thing take: the nominative of the subject of «есть», or
         // the genitive after «нет».
-        const auto caseOf = [&](int at) {
+        const auto pairCase = [&](const SentenceItem &item, int pair) {
+            return negation != 0 ? GenitiveOfThing(item.paradigms[pair], item.forms[pair])
+                                 : NominativeOfAccusative(item.paradigms[pair], item.forms[pair]);
+        };
+        const auto caseOf = [&](int at) { return pairCase(ReadItem(context, at), 0); };
+        // A noun whose entry gives an adjective and its noun ("bad cough" «сильный кашель»): both
+        // words take the case.
+        const auto describedNoun = [&](int at) {
             const SentenceItem &item = ReadItem(context, at);
-            return negation != 0 ? GenitiveOfThing(item.paradigms[0], item.forms[0])
-                                 : NominativeOfAccusative(item.paradigms[0], item.forms[0]);
+            return item.code[kCodeClass] == 'n' && item.paradigms[0] > 300 &&
+                   item.paradigms[0] <= 400 && item.paradigms[1] >= 1 && item.paradigms[1] <= 300 &&
+                   item.paradigms[2] == 0 && pairCase(item, 0) != 0 && pairCase(item, 1) != 0;
         };
         // A noun group of the thing from o on: an article, adjectives and its noun; the noun's
         // index, or 0.
@@ -981,8 +989,9 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
             while (o < count && cls(o) == 'a' && ReadItem(context, o).paradigms[1] == 0 &&
                    caseOf(o) != 0)
                 ++o;
-            return o < count && cls(o) == 'n' && ReadItem(context, o).paradigms[1] == 0 &&
-                           caseOf(o) != 0
+            return o < count && cls(o) == 'n' &&
+                           ((ReadItem(context, o).paradigms[1] == 0 && caseOf(o) != 0) ||
+                            describedNoun(o))
                        ? o
                        : 0;
         };
@@ -1016,10 +1025,13 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         const int end = cls(last + 1) == 'd' && last + 1 < count ? last + 2 : last + 1;
         if (!in(cls(end), asked ? "?" : ".!"))
             continue;
-        // The owner in the genitive behind «у»; a place (code position 6 'g': a town, a flat, a
-        // school) holds what it has, in the prepositional behind «в» («В нашей квартире три
-        // комнаты»; «У нашей квартиры» says the flat owns them).
-        const bool place = !pronoun && ReadItem(context, owner).code[6] == 'g';
+        // The owner in the genitive behind «у»; a place holds what it has, in the prepositional
+        // behind «в» (code position 6 'g': a town, a flat, a school: «В нашей квартире три
+        // комнаты»; «У нашей квартиры» says the flat owns them) or behind «на» (the letter 'ю'
+        // of the places that take «на»: «На кухне есть стол», «На нашей улице есть парк»).
+        const char placeLetter = pronoun ? ' ' : ReadItem(context, owner).code[6];
+        const bool onPlace = placeLetter == static_cast<char>(0xEE); // cp866 "ю"
+        const bool place = placeLetter == 'g' || onPlace;
         for (int w = start; w <= owner; ++w) {
             SentenceItem *item = WritableItem(context, w);
             if (item == nullptr)
@@ -1029,7 +1041,9 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
             item->forms[0] = place ? PrepositionalOfNominative(item->paradigms[0], item->forms[0])
                                    : GenitiveOfNominative(item->paradigms[0], item->forms[0]);
         }
-        const auto &ownerWord = place ? Ru("в&") : Ru("у&");
+        const std::string ownerWord = onPlace ? Ru("на&").data()
+                                      : place ? Ru("в&").data()
+                                              : Ru("у&").data();
         SentenceItem *first = WritableItem(context, start);
         if (pronoun && first->code[4] == '3') {
             // After a preposition the third person takes «н»: «у него», «у неё», «у них».
@@ -1045,10 +1059,12 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
                 first->forms[p] = 0;
             }
         } else if (cls(start) == 't') {
-            rupair::CopyString(place ? Ru("в#").data() : Ru("у#").data(), first->text,
-                               kItemTextLength);
+            const std::string word = onPlace ? Ru("на#").data()
+                                     : place ? Ru("в#").data()
+                                             : Ru("у#").data();
+            rupair::CopyString(word.c_str(), first->text, kItemTextLength);
         } else {
-            const std::string text = std::string(ownerWord.data()) + first->text;
+            const std::string text = ownerWord + first->text;
             if (text.size() > static_cast<std::size_t>(kItemTextLength))
                 continue;
             for (int p = rupair::kHandlePair - 1; p > 0; --p) {
@@ -1070,6 +1086,7 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
                             : digit == '4'    ? 'n'
                             : digit == '2'    ? 'p'
                                               : 'm';
+        const bool twoWordThing = last == thing && describedNoun(thing);
         if (any != 0) {
             SentenceItem *item = WritableItem(context, any);
             rupair::CopyString("#", item->text, kItemTextLength);
@@ -1090,6 +1107,8 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
                 // An adjective after a numeral is in the genitive plural («три красных мяча»).
                 item->forms[0] = 21;
             } else {
+                if (describedNoun(w))
+                    item->forms[1] = pairCase(*item, 1);
                 item->forms[0] = caseOf(w);
             }
         }
@@ -1110,8 +1129,8 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
             // A thing counted or described («четыре ребёнка», «длинные волосы») is what the
             // owner has, with no «есть», as the pronoun owners' phrases give it; so is an
             // illness («У моего сына простуда»).
-            const bool described =
-                numeral != 0 || firstAttribute < thing || IsIllness(ReadItem(context, thing));
+            const bool described = numeral != 0 || firstAttribute < thing || describedNoun(thing) ||
+                                   IsIllness(ReadItem(context, thing));
             rupair::CopyString(described ? "#" : Ru("есть#").data(), be->text, kItemTextLength);
             be->paradigms[0] = kFixedTextParadigm;
             be->forms[0] = 0;
@@ -1119,19 +1138,283 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
             rupair::CopyString(would ? Ru("б&бы#").data() : Ru("б#").data(), be->text,
                                kItemTextLength);
             be->paradigms[0] = 729;
-            be->forms[0] = numeral != 0                          ? 9
-                           : noun.forms[0] >= 7 || gender == 'p' ? 10
-                           : gender == 'f'                       ? 8
-                           : gender == 'n'                       ? 9
-                                                                 : 7;
+            if (twoWordThing) {
+                // The adjective of a two-word noun, now in the nominative, shows its gender
+                // and number («была головная боль»).
+                be->forms[0] = noun.forms[0] == 8    ? 8
+                               : noun.forms[0] == 14 ? 9
+                               : noun.forms[0] == 20 ? 10
+                                                     : 7;
+            } else {
+                be->forms[0] = numeral != 0                          ? 9
+                               : noun.forms[0] >= 7 || gender == 'p' ? 10
+                               : gender == 'f'                       ? 8
+                               : gender == 'n'                       ? 9
+                                                                     : 7;
+            }
+        }
+        // "too" after the thing goes before the verb, behind the owner, as Russian puts «тоже»
+        // («У мальчика тоже есть собака»; «собака тоже» would say the dog as well as
+        // something else).
+        if (end == last + 2 &&
+            std::strcmp(ReadItem(context, last + 1).text, Ru("тоже#").data()) == 0) {
+            const SentenceItem too = ReadItem(context, last + 1);
+            for (int w = last + 1; w > owner + 1; --w) {
+                SentenceItem *to = WritableItem(context, w);
+                const std::int16_t position = to->position;
+                *to = ReadItem(context, w - 1);
+                to->position = position;
+            }
+            SentenceItem *to = WritableItem(context, owner + 1);
+            const std::int16_t position = to->position;
+            *to = too;
+            to->position = position;
         }
         start = last;
+    }
+    // A pronoun owner's phrase gives the whole «у неё есть» ("she has a"); "too" after the thing
+    // goes into it before «есть» («У неё тоже есть брат»).
+    static constexpr auto kToo = Ru("тоже#");
+    static constexpr auto kEst = Ru(" есть#");
+    static constexpr auto kU = Ru("у ");
+    const std::size_t estLength = std::strlen(kEst.data());
+    for (int start = 1; start + 2 <= count; ++start) {
+        if (!opens(start))
+            continue;
+        const SentenceItem &phrase = ReadItem(context, start);
+        const std::size_t length = std::strlen(phrase.text);
+        if (phrase.paradigms[0] != kFixedTextParadigm || length <= estLength + 2 ||
+            std::strncmp(phrase.text, kU.data(), 2) != 0 ||
+            std::strcmp(phrase.text + length - estLength, kEst.data()) != 0)
+            continue;
+        int o = start + 1;
+        while (o < count && in(cls(o), "tsah"))
+            ++o;
+        if (o >= count || cls(o) != 'n' ||
+            std::strcmp(ReadItem(context, o + 1).text, kToo.data()) != 0 || !in(cls(o + 2), ".!?"))
+            continue;
+        const std::string text = std::string(phrase.text, length - estLength) + " " +
+                                 std::string(kToo.data(), std::strlen(kToo.data()) - 1) +
+                                 kEst.data();
+        if (text.size() > static_cast<std::size_t>(kItemTextLength))
+            continue;
+        rupair::CopyString(text.c_str(), WritableItem(context, start)->text, kItemTextLength);
+        rupair::CopyString("#", WritableItem(context, o + 1)->text, kItemTextLength);
+        start = o + 2;
     }
 }
 
 } // namespace erxlat
 
 namespace erxlat {
+
+namespace {
+
+// The nominative of an instrumental form code (nouns 5 and 11, adjectives and possessives 6, 12,
+// 18 and 25); a nominative stays as it is; 0 for any other form.
+std::int16_t NominativeOfInstrumental(std::int16_t paradigm, std::int16_t form) {
+    if (paradigm >= 1 && paradigm <= 300) {
+        if (form == 5 || form == 11)
+            return static_cast<std::int16_t>(form - 4);
+        return form == 1 || form == 7 ? form : std::int16_t{0};
+    }
+    if (paradigm > 300 && paradigm <= 400) {
+        switch (form) {
+        case 6:
+            return 1;
+        case 12:
+            return 8;
+        case 18:
+            return 14;
+        case 25:
+            return 20;
+        case 1:
+        case 8:
+        case 14:
+        case 20:
+            return form;
+        default:
+            return 0;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+namespace {
+
+// The dative of a nominative form code: nouns and pronouns (paradigms up to 300) 1 and 7,
+// adjectives and possessives (301-400) 1, 8, 14 and 20; 0 for any other form.
+std::int16_t DativeOfNominative(std::int16_t paradigm, std::int16_t form) {
+    if (paradigm >= 1 && paradigm <= 300)
+        return form == 1 || form == 7 ? static_cast<std::int16_t>(form + 2) : std::int16_t{0};
+    if (paradigm > 300 && paradigm <= 400)
+        return form == 1 || form == 8 || form == 14 || form == 20
+                   ? static_cast<std::int16_t>(form + 2)
+                   : std::int16_t{0};
+    return 0;
+}
+
+} // namespace
+
+void PutAgeOwnerInDative(TranslationContext &context) {
+    const int count = context.itemCount;
+    const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
+    const auto in = [](char c, std::string_view set) {
+        return c != 0 && set.find(c) != std::string_view::npos;
+    };
+    const auto single = [&](int k) { return ReadItem(context, k).paradigms[1] == 0; };
+    for (int start = 1; start + 4 <= count; ++start) {
+        if (start > 1 && !in(cls(start - 1), ".!?;"))
+            continue;
+        // The one whose age it is: an article, determiners and adjectives, then its noun in
+        // the nominative, or a personal pronoun alone.
+        int k = start;
+        if (cls(k) == 't' && std::strcmp(ReadItem(context, k).text, "#") == 0)
+            ++k;
+        while (k < count && in(cls(k), "sa") && single(k) &&
+               DativeOfNominative(ReadItem(context, k).paradigms[0],
+                                  ReadItem(context, k).forms[0]) != 0)
+            ++k;
+        const int owner = k;
+        if (owner + 4 > count || !in(cls(owner), "nm") || (cls(owner) == 'm' && owner != start) ||
+            !single(owner) ||
+            DativeOfNominative(ReadItem(context, owner).paradigms[0],
+                               ReadItem(context, owner).forms[0]) == 0)
+            continue;
+        // Present "be" (no word) or past "be" («б»), a numeral, "years" («год») and "old".
+        const SentenceItem &be = ReadItem(context, owner + 1);
+        const bool present = std::strcmp(be.text, "@#") == 0;
+        const bool past = be.paradigms[0] == 729 && std::strcmp(be.text, Ru("б#").data()) == 0;
+        const int numeral = owner + 2, years = owner + 3, old = owner + 4;
+        if ((cls(owner + 1) != 'v' && !past) || (!present && !past) || cls(numeral) != 'h' ||
+            !single(numeral) || cls(years) != 'n' || ReadItem(context, years).paradigms[0] != 53 ||
+            cls(old) != 'a' || std::strcmp(ReadItem(context, old).text, Ru("стар#").data()) != 0 ||
+            old + 1 > count || !in(cls(old + 1), ".!?"))
+            continue;
+        for (int w = start; w <= owner; ++w) {
+            SentenceItem *item = WritableItem(context, w);
+            if (item == nullptr)
+                return;
+            if (item->code[kCodeClass] != 't')
+                item->forms[0] = DativeOfNominative(item->paradigms[0], item->forms[0]);
+        }
+        // «было» in the past; the numeral in the nominative and «год» in the case it governs:
+        // «один год», «два года», «пять лет».
+        if (past)
+            WritableItem(context, owner + 1)->forms[0] = 9;
+        SentenceItem *number = WritableItem(context, numeral);
+        number->forms[0] = 1;
+        const char governs = number->code[4];
+        WritableItem(context, years)->forms[0] = governs == '1' ? 1 : in(governs, "234") ? 2 : 8;
+        SentenceItem *oldItem = WritableItem(context, old);
+        rupair::CopyString("#", oldItem->text, kItemTextLength);
+        oldItem->paradigms[0] = kFixedTextParadigm;
+        oldItem->forms[0] = 0;
+        start = old;
+    }
+}
+
+void AgreeEtoBylWithTheNoun(TranslationContext &context) {
+    // «этот, эта, это» (the demonstrative of "this" and "that").
+    static constexpr std::int16_t kDemonstrativeParadigm = 356;
+    const int count = context.itemCount;
+    const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
+    const auto in = [](char c, std::string_view set) {
+        return c != 0 && set.find(c) != std::string_view::npos;
+    };
+    static constexpr auto kEtoByl = Ru("это был#");
+    for (int k = 1; k < count; ++k) {
+        const SentenceItem &phrase = ReadItem(context, k);
+        if (phrase.paradigms[0] != kFixedTextParadigm ||
+            std::strcmp(phrase.text, kEtoByl.data()) != 0)
+            continue;
+        // The noun group after it: an article, determiners, adjectives and their degree words,
+        // then its noun in the nominative, which is what «это» names.
+        int o = k + 1;
+        while (o < count && in(cls(o), "tsad"))
+            ++o;
+        const SentenceItem &noun = ReadItem(context, o);
+        if (o >= count || cls(o) != 'n' || noun.paradigms[0] < 1 || noun.paradigms[0] > 300 ||
+            (noun.forms[0] != 1 && noun.forms[0] != 7)) {
+            // No noun: adverbs, at most one adjective after them, and the end of the sentence.
+            // «это» is a whole state of things then, neuter, and the adjective its short neuter
+            // form («Это было здесь», «Это было очень хорошо»).
+            int d = k + 1;
+            while (d <= count && cls(d) == 'd')
+                ++d;
+            int adjective = 0;
+            if (d <= count && cls(d) == 'a' && ReadItem(context, d).paradigms[0] > 300 &&
+                ReadItem(context, d).paradigms[0] <= 400 && ReadItem(context, d).paradigms[1] == 0)
+                adjective = d++;
+            if (d == k + 1 || d > count || !in(cls(d), ".!?,"))
+                continue;
+            SentenceItem *item = WritableItem(context, k);
+            if (item == nullptr)
+                return;
+            rupair::CopyString(Ru("это было#").data(), item->text, kItemTextLength);
+            if (adjective != 0)
+                WritableItem(context, adjective)->forms[0] = 30;
+            k = d;
+            continue;
+        }
+        const char digit = noun.code[10];
+        const std::string text = noun.forms[0] == 7 || digit == '2' ? Ru("это были#").data()
+                                 : in(digit, "56")                  ? Ru("это была#").data()
+                                 : digit == '4'                     ? Ru("это было#").data()
+                                                                    : kEtoByl.data();
+        SentenceItem *item = WritableItem(context, k);
+        if (item == nullptr)
+            return;
+        rupair::CopyString(text.c_str(), item->text, kItemTextLength);
+        k = o;
+    }
+    // "That was a long letter.", "This was my sister.", "These were my children.": "that",
+    // "this", "these" or "those" (paradigm 356) alone before past "be" that opens the sentence
+    // is «это», and the noun group after it is the
+    // nominative that past «быть» agrees with («Это было длинное письмо», «Это была моя
+    // сестра»); the copula rules gave the instrumental and the verb of «это».
+    for (int k = 1; k + 3 <= count; ++k) {
+        if (k > 1 && !in(cls(k - 1), ".!?;"))
+            continue;
+        const SentenceItem &subject = ReadItem(context, k);
+        const SentenceItem &be = ReadItem(context, k + 1);
+        if (cls(k) != 'm' || subject.paradigms[0] != kDemonstrativeParadigm ||
+            subject.paradigms[1] != 0 ||
+            (subject.forms[0] != 1 && subject.forms[0] != 14 && subject.forms[0] != 20) ||
+            be.paradigms[0] != 729 || std::strcmp(be.text, Ru("б#").data()) != 0)
+            continue;
+        int o = k + 2;
+        while (o < count && in(cls(o), "tsad") && ReadItem(context, o).paradigms[1] == 0)
+            ++o;
+        const SentenceItem &noun = ReadItem(context, o);
+        if (o > count || cls(o) != 'n' || noun.paradigms[1] != 0 ||
+            NominativeOfInstrumental(noun.paradigms[0], noun.forms[0]) == 0)
+            continue;
+        bool fits = true;
+        for (int w = k + 2; w <= o && fits; ++w) {
+            const SentenceItem &item = ReadItem(context, w);
+            fits = item.paradigms[0] == kFixedTextParadigm ||
+                   NominativeOfInstrumental(item.paradigms[0], item.forms[0]) != 0;
+        }
+        if (!fits)
+            continue;
+        for (int w = k + 2; w <= o; ++w) {
+            SentenceItem *item = WritableItem(context, w);
+            if (item->paradigms[0] != kFixedTextParadigm)
+                item->forms[0] = NominativeOfInstrumental(item->paradigms[0], item->forms[0]);
+        }
+        const std::int16_t nounForm = ReadItem(context, o).forms[0];
+        const char digit = noun.code[10];
+        WritableItem(context, k)->forms[0] = 14;
+        WritableItem(context, k + 1)->forms[0] = nounForm == 7 || digit == '2' ? 10
+                                                 : in(digit, "56")             ? 8
+                                                 : digit == '4'                ? 9
+                                                                               : 7;
+        k = o;
+    }
+}
 
 void UseShortFormInBeQuestion(TranslationContext &context) {
     const int count = context.itemCount;

@@ -29,6 +29,17 @@ void PutPlaceBeforeExistentialBe(TranslationContext &context);
 // короля было три сына»); a yes/no question with "do" has the same possession («У вашего
 // брата есть машина?»).
 void PutNounOwnerOfHaveAfterU(TranslationContext &context);
+// "It was an interesting book.": the fixed «это был» of "it was" before a noun group in the
+// nominative takes the noun's gender and number, as Russian past «быть» agrees with what «это»
+// names («Это была интересная книга», «Это были мои дети»); before adverbs and at most one
+// adjective that end the sentence it is «это было», with the adjective's short neuter form
+// («Это было очень хорошо», «Это было здесь»).
+void AgreeEtoBylWithTheNoun(TranslationContext &context);
+// "My son is seven years old.": a noun or pronoun subject of "be", a numeral, "years" and "old"
+// is an age, which Russian gives the one it belongs to in the dative: «Моему сыну семь лет»,
+// «Мне было десять лет», «Ей два года»; "old" has no word, present "be" none, past "be" is
+// «было», and «год» takes the case the numeral governs.
+void PutAgeOwnerInDative(TranslationContext &context);
 // "Is the window open?": a question of present "be" (no Russian word), a nominative subject and
 // an adjective in its full nominative takes the short form, as the statement does («Окно
 // открыто?»).
