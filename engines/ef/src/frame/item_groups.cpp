@@ -164,8 +164,12 @@ int PrependWordToGroups(TranslationContext &context, int i, const char *word, st
     return StoreBack(context, i, table);
 }
 
-int PrependPartToGroups(TranslationContext &context, int i, const char *text, std::int16_t paradigm,
-                        std::int16_t slot) {
+namespace {
+
+// Adds a part at the front or the end of every group of alternatives of item i; a table
+// without groups takes it as its first part.
+int AddPartToEveryGroup(TranslationContext &context, int i, const char *text, std::int16_t paradigm,
+                        std::int16_t slot, bool atEnd) {
     if (!Writable(context, i) || text == nullptr ||
         (*text == '\0' && (paradigm == 0 || paradigm == kLiteral)))
         return 0;
@@ -177,27 +181,25 @@ int PrependPartToGroups(TranslationContext &context, int i, const char *text, st
     if (n == 0)
         table.InsertPart(0, text, paradigm, slot, false);
     // From the last group back, so that the part numbers of the earlier groups stay.
-    for (int g = n - 1; g >= 0; --g)
-        PrependPart(table, starts[g], text, paradigm, slot);
+    for (int g = n - 1; g >= 0; --g) {
+        if (atEnd)
+            table.InsertAfterGroup(starts[g], text, paradigm, slot);
+        else
+            PrependPart(table, starts[g], text, paradigm, slot);
+    }
     return StoreBack(context, i, table);
+}
+
+} // namespace
+
+int PrependPartToGroups(TranslationContext &context, int i, const char *text, std::int16_t paradigm,
+                        std::int16_t slot) {
+    return AddPartToEveryGroup(context, i, text, paradigm, slot, false);
 }
 
 int AppendPartToGroups(TranslationContext &context, int i, const char *text, std::int16_t paradigm,
                        std::int16_t slot) {
-    if (!Writable(context, i) || text == nullptr ||
-        (*text == '\0' && (paradigm == 0 || paradigm == kLiteral)))
-        return 0;
-    VariantTable table;
-    Load(context, i, table);
-    int starts[feframework::kVariantTableParts];
-    int n = 0;
-    ForEachGroup(table, [&](int k) { starts[n++] = k; });
-    if (n == 0)
-        table.InsertPart(0, text, paradigm, slot, false);
-    // From the last group back, so that the part numbers of the earlier groups stay.
-    for (int g = n - 1; g >= 0; --g)
-        table.InsertAfterGroup(starts[g], text, paradigm, slot);
-    return StoreBack(context, i, table);
+    return AddPartToEveryGroup(context, i, text, paradigm, slot, true);
 }
 
 int HasInnerComma(const char *text) {
