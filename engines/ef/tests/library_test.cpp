@@ -828,6 +828,8 @@ TEST_F(BuiltData, NameRunsReachTheOutputAsOneItemEach) {
         {"Zorblat Quimby Hollis Brandt sleeps.", "Zorblat Quimby Hollis Brandt dort."},
         {"Zorblat VIII sleeps.", "Zorblat VIII dort."},
         {"Zorblat von Quimby sleeps.", "Zorblat von Quimby dort."},
+        // A run headed by "Lord" before a listed name keeps every word of the run.
+        {"Lord Zorblat Quimby Brandt Hugo sleeps.", "Lord Zorblat Quimby Brandt Hugo dort."},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.text);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,65 @@ TEST_F(NameWordsTest, NameRunsBecomeOneItem) {
     context->itemCount = 1;
     RecognizeNames(*context);
     EXPECT_EQ(context->itemCount, 3);
+}
+
+// After a name run is joined the joined item is still read as a word before a listed name or
+// a title, and by nothing else: "Lord" heading the run is written as it stands (its own part
+// only), while the rules that take further words into a name (a place noun, a title) leave it.
+TEST_F(NameWordsTest, AJoinedNameRunIsStillReadForLordAndATitle) {
+    // "Lord" as a listed name the list renders in French, so that its rewriting shows.
+    const auto listedLord = [this]() {
+        Term *lord = TermAt(*context, 1);
+        lord->codes[5] = static_cast<char>(kProperNameMark);
+        lord->SetSingleVariant(feframework::kLiteralParadigm, 0, "Seigneur");
+    };
+    const auto title = [this]() { TermAt(*context, 4)->codes[5] = 't'; };
+    struct Case {
+        const char *text;
+        std::function<void()> edit;
+        std::vector<std::string> items;
+        int lordForm; // the form code of the first part, -1 when not looked at
+    };
+    const Case cases[] = {
+        // Four words, then a listed name: the first part becomes "Lord" with form code 1.
+        {"Lord Zorblat Quimby Brandt Hugo",
+         listedLord,
+         {"Lord|Zorblat|Quimby|Brandt", "\xC8Hugo"},
+         1},
+        {"Lord Zorblat Quimby Brandt Hugo", nullptr, {"Lord|Zorblat|Quimby|Brandt", "\xC8Hugo"}, 1},
+        // A first name, a particle and a surname; a name and its numeral.
+        {"Lord von Quimby Hugo", listedLord, {"Lord|von|Quimby", "\xC8Hugo"}, 1},
+        {"Lord VIII Hugo", listedLord, {"Lord|VIII", "\xC8Hugo"}, 1},
+        // No listed name after the run: the list's rendering stays.
+        {"Lord Zorblat Quimby Brandt cat",
+         listedLord,
+         {"Seigneur|Zorblat|Quimby|Brandt", "chat"},
+         -1},
+        // The joined name is no noun of address, and takes no place noun or further name in.
+        {"Zorblat Quimby Brandt President", title, {"Zorblat|Quimby|Brandt", "pr\x82sident"}, -1},
+        {"Zorblat Quimby Brandt Paris", nullptr, {"Zorblat|Quimby|Brandt", "Paris"}, -1},
+    };
+    for (const Case &c : cases) {
+        context->presyntax.rememberedNames = RememberedNames{};
+        context->presyntax.nameRunFlag = 0;
+        AnalyzeChunk(c.text);
+        if (c.edit)
+            c.edit();
+        context->itemCount = 1;
+        EXPECT_EQ(RecognizeNames(*context), 1) << c.text;
+        EXPECT_EQ(context->itemCount, 1) << c.text;
+        ASSERT_EQ(Count(), static_cast<std::int16_t>(c.items.size())) << c.text;
+        for (std::size_t k = 0; k < c.items.size(); ++k)
+            EXPECT_EQ(PartsOf(*context, static_cast<std::int16_t>(k + 1)), c.items[k])
+                << c.text << " " << k;
+        const Term *name = TermAt(*context, 1);
+        EXPECT_EQ(static_cast<unsigned char>(name->codes[5]), kProperNameMark) << c.text;
+        EXPECT_EQ(name->codes[160], 'r') << c.text;
+        if (c.lordForm >= 0) {
+            EXPECT_EQ(name->Variant(0)->Part(0)->paradigm, feframework::kLiteralParadigm) << c.text;
+            EXPECT_EQ(name->Variant(0)->Part(0)->formCode, c.lordForm) << c.text;
+        }
+    }
 }
 
 TEST_F(NameWordsTest, AnUnknownNameIsRememberedWhenRendered) {

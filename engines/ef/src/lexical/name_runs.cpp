@@ -748,6 +748,39 @@ int RecognizeRightsNotice(TranslationContext &context, std::int16_t i) {
     return 1;
 }
 
+int RecognizeLordAndAddress(TranslationContext &context, std::int16_t r, bool merged) {
+    Term *item = At(context, r);
+    if (item == nullptr)
+        return 0;
+    // "Lord" before a listed name is written as it stands.
+    if (MarkedName(At(context, r + 1)) && Upper(BaseOf(*item)) == "LORD") {
+        const feframework::VariantPart *part = item->GetVariantPart(0, 0);
+        const std::int16_t own = part == nullptr ? kLiteral : part->paradigm;
+        char text[kTransliterationBuffer] = {};
+        const std::string base = BaseOf(*item);
+        vocab32::CopyStringMax(base.c_str(), text, feframework::kText86);
+        TransliterateProperName(context, base.c_str(), text);
+        if (merged && part != nullptr) {
+            // A name run that begins with "Lord": only the word's own part is rewritten, the
+            // name's other words stay (the item's base form is still that of its first word).
+            for (std::int16_t v = 0; v < item->Count(); ++v) {
+                feframework::TranslationVariant *variant = item->Variant(v);
+                feframework::VariantPart *first = variant == nullptr ? nullptr : variant->Part(0);
+                if (first == nullptr)
+                    continue;
+                std::memset(first->text, 0, sizeof first->text);
+                vocab32::CopyStringMax(text, first->text, feframework::kText86);
+                first->paradigm = own;
+                first->formCode = 1;
+            }
+        } else {
+            item->SetSingleVariant(own, 1, text);
+        }
+        item->codes[kCodeRenderedByNames] = 'r';
+    }
+    return JoinAddressAndTitle(context, r) ? 1 : 0;
+}
+
 int RecognizeNamedItem(TranslationContext &context, bool *claimed) {
     *claimed = false;
     const std::int16_t r = context.itemCount;
@@ -755,18 +788,7 @@ int RecognizeNamedItem(TranslationContext &context, bool *claimed) {
     if (item == nullptr)
         return 0;
     const auto next = [&]() { return At(context, r + 1); };
-    // "Lord" before a listed name is written as it stands.
-    if (MarkedName(next()) && Upper(BaseOf(*item)) == "LORD") {
-        const feframework::VariantPart *part = item->GetVariantPart(0, 0);
-        const std::int16_t own = part == nullptr ? kLiteral : part->paradigm;
-        char text[kTransliterationBuffer] = {};
-        const std::string base = BaseOf(*item);
-        vocab32::CopyStringMax(base.c_str(), text, feframework::kText86);
-        TransliterateProperName(context, base.c_str(), text);
-        item->SetSingleVariant(own, 1, text);
-        item->codes[kCodeRenderedByNames] = 'r';
-    }
-    if (JoinAddressAndTitle(context, r)) {
+    if (RecognizeLordAndAddress(context, r, false) != 0) {
         *claimed = true;
         return 1;
     }

@@ -23,6 +23,11 @@ int MergeNameWordsIfNouns(TranslationContext &context, std::int16_t first, std::
 // The rights word or sign at i with the years and capitalised words after it becomes one
 // item («©» for the sign); 1 when joined.
 int RecognizeRightsNotice(TranslationContext &context, std::int16_t i);
+// The words at r that the name rules render before a listed name or a title: "Lord" before a
+// listed name is written as it stands (with merged, r is a name run just joined and only its
+// first word's part is rewritten); a noun of address before a title takes «le» and the title
+// in ("Mr President"), which claims r. 1 when the title was taken in.
+int RecognizeLordAndAddress(TranslationContext &context, std::int16_t r, bool merged);
 // The rules on the current item r when no name run took it: "Lord" before a listed name, a
 // noun of address before a title, a remembered name, a name candidate before another name
 // word, a title before a name or before a comma and a name in apposition, a place noun after

@@ -380,39 +380,40 @@ int RecognizeNames(TranslationContext &context) {
         bool claimed = false;
         return RecognizeNamedItem(context, &claimed) != 0 || claimed ? 1 : 0;
     }
+    // The first name run that applies is joined; the item is then claimed, and "Lord" before a
+    // listed name and a noun of address before a title are still looked at on the joined item.
+    bool merged = true;
     if (name(0) && name(1) && name(2) && name(3)) {
         MergeNameRun(context, r, 4);
-        return 1;
-    }
-    if (name(0) && name(1) && name(2)) {
+    } else if (name(0) && name(1) && name(2)) {
         MergeNameRun(context, r, 3);
-        return 1;
-    }
-    if (name(0) && numeral(1)) {
+    } else if (name(0) && numeral(1)) {
         MergeNameRun(context, r, 2);
-        return 1;
-    }
-    if (name(0) && name(1) && numeral(2)) {
+    } else if (name(0) && name(1) && numeral(2)) {
         MergeNameRun(context, r, 3);
-        return 1;
+    } else {
+        const Term *second = TermAt(context, static_cast<std::int16_t>(r + 1));
+        const Term *joint = TermAt(context, static_cast<std::int16_t>(r + 2));
+        const bool pair =
+            (name(0) && name(1)) || (Marked(TermAt(context, r)) && second != nullptr &&
+                                     second->codes[kCodeCapitalMark] == 'L');
+        // "and": a conjunction marked 'd' at position 4, or the joint 'e' of coordinated words.
+        const bool joins = joint != nullptr && joint->codes[0] == 'c' &&
+                           (joint->codes[4] == 'd' || joint->codes[4] == 'e');
+        if (pair && joins && name(3) && name(4)) {
+            MergeNameRun(context, static_cast<std::int16_t>(r + 3), 2);
+            MergeNameRun(context, r, 2);
+            // The driver goes on after the second name.
+            context.itemCount = static_cast<std::int16_t>(r + 2);
+        } else if (name(0) && second != nullptr &&
+                   NameParticle(second->baseForm.data()) != nullptr && name(2)) {
+            MergeNameRun(context, r, 3);
+        } else {
+            merged = false;
+        }
     }
-    const Term *second = TermAt(context, static_cast<std::int16_t>(r + 1));
-    const Term *joint = TermAt(context, static_cast<std::int16_t>(r + 2));
-    const bool pair = (name(0) && name(1)) || (Marked(TermAt(context, r)) && second != nullptr &&
-                                               second->codes[kCodeCapitalMark] == 'L');
-    // "and": a conjunction marked 'd' at position 4, or the joint 'e' of coordinated words.
-    const bool joins = joint != nullptr && joint->codes[0] == 'c' &&
-                       (joint->codes[4] == 'd' || joint->codes[4] == 'e');
-    if (pair && joins && name(3) && name(4)) {
-        MergeNameRun(context, static_cast<std::int16_t>(r + 3), 2);
-        MergeNameRun(context, r, 2);
-        // The driver goes on after the second name.
-        context.itemCount = static_cast<std::int16_t>(r + 2);
-        return 1;
-    }
-    if (name(0) && second != nullptr && NameParticle(second->baseForm.data()) != nullptr &&
-        name(2)) {
-        MergeNameRun(context, r, 3);
+    if (merged) {
+        RecognizeLordAndAddress(context, r, true);
         return 1;
     }
     bool claimed = false;

@@ -69,7 +69,10 @@ int MergeNameWordsIfNames(TranslationContext &context, std::int16_t first, std::
 // The name runs that begin at the current item: four or three name words, a name and its
 // Roman numeral (one or two name words before it), two names joined by "and", and a first
 // name, a particle and a surname. Each run becomes one item (for two names, one item each,
-// the driver's position moved to the second). 1 when the current item was taken.
+// the driver's position moved to the second); a joined run is then still read for "Lord"
+// before a listed name and a noun of address before a title (RecognizeLordAndAddress), and
+// by no other rule. Without a run, the other name rules (RecognizeNamedItem) run on the item.
+// 1 when the current item was taken.
 int RecognizeNames(TranslationContext &context);
 // The hook of the name rules: the value, and nothing else.
 std::int32_t NameHook(TranslationContext &context, std::int32_t value);
