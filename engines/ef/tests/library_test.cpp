@@ -416,6 +416,14 @@ TEST_F(BuiltData, NegationAndAdverbsAroundTheVerb) {
         {"Nobody sleeps.", "Personne ne dort."},
         {"He sees nobody.", "Il ne voit personne."},
         {"He has no books.", "Il n'a pas de livre."},
+        // A verb alone before a full stop is an instruction in the infinitive; negated by
+        // "don't" or "do not" it is the imperative, with «ne» ... «pas» around it (the
+        // negated infinitive would be «ne pas dormir»). "no longer" is «ne» ... «plus».
+        {"Sleep.", "Dormir."},
+        {"Don't sleep.", "Ne dormez pas."},
+        {"Do not sleep.", "Ne dormez pas."},
+        {"Don't eat the bread.", "Ne mangez pas le pain."},
+        {"She no longer works here.", "Elle ne travaille plus ici."},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);
