@@ -880,6 +880,27 @@ TEST_F(BuiltData, AdverbsPrepositionsPronounsAndOneTakeTheirFrench) {
     }
 }
 
+// A phrase is found whatever the texts translated before it: a phrase that ended far into a
+// longer text («beaucoup» at the end of the first) must not keep the phrases of a shorter
+// text after it from being taken («Bonjour.», «Merci.»), in the same session.
+TEST_F(BuiltData, APhraseDoesNotDependOnTheTextBefore) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"Good morning.", "Bonjour."}, {"He sleeps very much.", "Il dort beaucoup."},
+        {"Good morning.", "Bonjour."}, {"I love him very much.", "Je l'aime beaucoup."},
+        {"thank you.", "Merci."},      {"It is hot.", "Il fait chaud."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
 TEST(Lifecycle, HostsFollowTheTable) {
     tvtesting::LoadedEngine engine(TVTESTING_BUILT_LIBRARIES);
     tvtesting::ExpectLifecycleTable(engine, {BuiltDirectory(), kPrefix, "The cat.", false});

@@ -586,6 +586,10 @@ void AnalyzeWords(TranslationContext &context) {
     context.scan.quoteKind = 0;
     work.dictIndex = 0;
     work.lookupAnswer = 0;
+    // The end of the last phrase taken and the mark of a phrase that yields are positions of
+    // the chunk before: a phrase of this chunk that ends before that end would be refused.
+    context.scan.extraSpan = 0;
+    context.scan.pendingPhrase = 0;
     context.dictionary.wordRecord.DictIndex = feframework::kNotFoundIndex;
     const std::int16_t &length = context.chunk.sentenceLength;
     if (length <= 0 || context.sentenceText == nullptr)
