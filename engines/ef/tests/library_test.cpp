@@ -807,8 +807,10 @@ TEST_F(BuiltData, GetBasesTakesAPhraseOnlyWhenItReachesTheLastWord) {
         {"cat", "cat\n0"},
         {"good morning", "good morning\n0"},
         {"after all", "after all\n0"},
+        {"good evening", "good evening\n0"},
         {"good morning sir", nullptr},
-        {"good evening", nullptr},
+        // Two words of the sample that are no phrase of it.
+        {"good day", nullptr},
     };
     for (const Case &c : cases) {
         const BasesCall call = AskBases(session, c.query, 2048);
