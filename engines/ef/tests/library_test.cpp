@@ -453,6 +453,11 @@ TEST_F(BuiltData, QuestionsInvertTheSubject) {
         {"Do you like the cat?", "Aimez-vous le chat ?"},
         {"Does he like the dog?", "Aime-t-il le chien ?"},
         {"He sleeps like a cat.", "Il dort comme un chat."},
+        // "who" as the subject of the question stands before the verb with no pronoun of
+        // inversion, whatever the noun after the verb.
+        {"Who is the teacher?", "Qui est le professeur ?"},
+        {"Who is your friend?", "Qui est votre ami ?"},
+        {"Who sleeps here?", "Qui dort ici ?"},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);
