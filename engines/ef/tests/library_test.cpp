@@ -416,6 +416,14 @@ TEST_F(BuiltData, NegationAndAdverbsAroundTheVerb) {
         {"Nobody sleeps.", "Personne ne dort."},
         {"He sees nobody.", "Il ne voit personne."},
         {"He has no books.", "Il n'a pas de livre."},
+        // A verb alone before a full stop is an instruction in the infinitive; negated by
+        // "don't" or "do not" it is the imperative, with «ne» ... «pas» around it (the
+        // negated infinitive would be «ne pas dormir»). "no longer" is «ne» ... «plus».
+        {"Sleep.", "Dormir."},
+        {"Don't sleep.", "Ne dormez pas."},
+        {"Do not sleep.", "Ne dormez pas."},
+        {"Don't eat the bread.", "Ne mangez pas le pain."},
+        {"She no longer works here.", "Elle ne travaille plus ici."},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);
@@ -445,6 +453,11 @@ TEST_F(BuiltData, QuestionsInvertTheSubject) {
         {"Do you like the cat?", "Aimez-vous le chat ?"},
         {"Does he like the dog?", "Aime-t-il le chien ?"},
         {"He sleeps like a cat.", "Il dort comme un chat."},
+        // "who" as the subject of the question stands before the verb with no pronoun of
+        // inversion, whatever the noun after the verb.
+        {"Who is the teacher?", "Qui est le professeur ?"},
+        {"Who is your friend?", "Qui est votre ami ?"},
+        {"Who sleeps here?", "Qui dort ici ?"},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);
@@ -799,8 +812,10 @@ TEST_F(BuiltData, GetBasesTakesAPhraseOnlyWhenItReachesTheLastWord) {
         {"cat", "cat\n0"},
         {"good morning", "good morning\n0"},
         {"after all", "after all\n0"},
+        {"good evening", "good evening\n0"},
         {"good morning sir", nullptr},
-        {"good evening", nullptr},
+        // Two words of the sample that are no phrase of it.
+        {"good day", nullptr},
     };
     for (const Case &c : cases) {
         const BasesCall call = AskBases(session, c.query, 2048);
@@ -866,6 +881,27 @@ TEST_F(BuiltData, AdverbsPrepositionsPronounsAndOneTakeTheirFrench) {
         {"He is tired, for he is old.", "Il est fatigu\x82, car il est vieux."},
         {"One sleeps here. The man himself sleeps. Leaving the shop, she saw the dog.",
          "On dort ici. L'homme lui-m\x88me dort. En quittant le magasin, elle a vu le chien."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
+// A phrase is found whatever the texts translated before it: a phrase that ended far into a
+// longer text («beaucoup» at the end of the first) must not keep the phrases of a shorter
+// text after it from being taken («Bonjour.», «Merci.»), in the same session.
+TEST_F(BuiltData, APhraseDoesNotDependOnTheTextBefore) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"Good morning.", "Bonjour."}, {"He sleeps very much.", "Il dort beaucoup."},
+        {"Good morning.", "Bonjour."}, {"I love him very much.", "Je l'aime beaucoup."},
+        {"thank you.", "Merci."},      {"It is hot.", "Il fait chaud."},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.english);

@@ -92,6 +92,10 @@ struct Pronoun {
 // pronoun of its own; false when the subject pronoun has not exactly one part.
 bool TakeInvertedPronoun(TranslationContext &context, int s, int h, Pronoun &pronoun, bool &taken) {
     taken = false;
+    // A question word as the subject ("who") stands before the verb with no pronoun behind it:
+    // «Qui est le professeur ?», not «Qui est-il le professeur ?».
+    if (IsClass(context, s, "j"))
+        return false;
     const bool fixed = In(At(context, s, 192), "bcd");
     if (IsClass(context, s, "m") &&
         (fixed || (ItemTranslationIs(context, s, "cela#") == 0 && At(context, s, 6) == 'p'))) {

@@ -116,10 +116,14 @@ void TransferImperative(TranslationContext &context, int v, int g) {
         Put(context, H(context, g + 1), 5, '0');
     const char before = C(context, g - 1);
     const int previousVerb = VerbPos(context, v - 1);
+    // A verb alone before a full stop is the infinitive of an instruction («Dormir.»), unless
+    // "don't" or "not" negates it: the infinitive would read «Ne dormir pas.», where a
+    // negated instruction is the imperative («Ne dormez pas.»).
+    const bool negated = !Blank(code[26]);
     const bool notImperative =
         before == '\xE9' || g == GroupCount(context) ||
         (before == 'c' && previousVerb != 0 && At(context, H(context, previousVerb), 23) == '*') ||
-        (C(context, g + 1) == '.' && Blank(code[194]) && g != 2 && before != 'd' &&
+        (C(context, g + 1) == '.' && Blank(code[194]) && g != 2 && before != 'd' && !negated &&
          // A verb joined by a conjunction or a comma to an imperative is an imperative as
          // well.
          !(In(before, "c,") && HasImperativeForm(context, previousVerb)));

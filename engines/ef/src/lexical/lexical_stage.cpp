@@ -581,9 +581,11 @@ void AnalyzeWords(TranslationContext &context) {
     context.itemCount = 0;
     context.scan.quoteOpen = 0;
     context.scan.stoppedAt = -1;
-    // The place of a phrase's second word belongs to the chunk it was found in: left from a
-    // longer chunk before, it lay past this chunk's end and refused every phrase found here.
+    // The end of the last phrase taken and the mark of a phrase that yields belong to the
+    // chunk they were found in: left from a longer chunk before, they lay past this chunk's
+    // end and refused every phrase found here.
     context.scan.extraSpan = 0;
+    context.scan.pendingPhrase = 0;
     work.capitalMark = ' ';
     context.scan.possessiveMark = ' ';
     context.scan.quoteKind = 0;
