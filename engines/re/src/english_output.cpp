@@ -98,8 +98,10 @@ void DropMarkers(std::string &text) {
     }
 }
 
-std::vector<Part> CutParts(const rupair::SentenceItem &item, const std::string &text) {
-    std::vector<Part> parts;
+// The item's parts into parts, emptied first: the output keeps one vector for a chunk's items,
+// so that its room is made once.
+void CutParts(const rupair::SentenceItem &item, const std::string &text, std::vector<Part> &parts) {
+    parts.clear();
     std::string current;
     for (char c : text) {
         if (c != '&' && c != '#') {
@@ -113,7 +115,6 @@ std::vector<Part> CutParts(const rupair::SentenceItem &item, const std::string &
         parts.push_back(Part{current, item.paradigms[k], item.forms[k], c, c, {}});
         current.clear();
     }
-    return parts;
 }
 
 // Removes an alternative that repeats an earlier one part by part.
@@ -602,6 +603,8 @@ void AssembleOutput(TranslationContext &context) {
     bool joinNext = false;
     bool blankNext = false;
     QuotedCapital quoted;
+    std::vector<Part> parts;
+    parts.reserve(kMaxParts);
     for (int i = 1; i <= count; ++i) {
         rupair::SentenceItem &item = context.Items()[i];
         char *code = item.code;
@@ -616,7 +619,7 @@ void AssembleOutput(TranslationContext &context) {
         std::string text(item.text, strnlen(item.text, kTextLength));
         if (!(code[kClassPos] == '0' && code[kMarkerPos] == '0'))
             DropMarkers(text);
-        std::vector<Part> parts = CutParts(item, text);
+        CutParts(item, text, parts);
         DropDuplicateAlternatives(parts);
         SetSeparators(parts);
         FormParts(context, i, parts);
