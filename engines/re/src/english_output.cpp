@@ -15,9 +15,11 @@
 #include "tvframe/source_spacing.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rexlat {
@@ -121,14 +123,17 @@ void CutParts(const rupair::SentenceItem &item, const std::string &text, std::ve
 void DropDuplicateAlternatives(std::vector<Part> &parts) {
     for (bool again = true; again;) {
         again = false;
-        std::vector<std::pair<std::size_t, std::size_t>> alternatives; // [first, end)
+        // [first, end) of each alternative; an alternative ends with a part, and an item has
+        // at most kMaxParts of them.
+        std::array<std::pair<std::size_t, std::size_t>, kMaxParts> alternatives;
+        std::size_t count = 0;
         std::size_t first = 0;
-        for (std::size_t k = 0; k < parts.size(); ++k)
+        for (std::size_t k = 0; k < parts.size() && count < alternatives.size(); ++k)
             if (parts[k].separator == '#') {
-                alternatives.emplace_back(first, k + 1);
+                alternatives[count++] = {first, k + 1};
                 first = k + 1;
             }
-        for (std::size_t b = 1; b < alternatives.size() && !again; ++b)
+        for (std::size_t b = 1; b < count && !again; ++b)
             for (std::size_t a = 0; a < b && !again; ++a) {
                 const auto [af, ae] = alternatives[a];
                 const auto [bf, be] = alternatives[b];
