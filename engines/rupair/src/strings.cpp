@@ -57,18 +57,6 @@ void CopyString(const char *src, char *dst, std::int16_t size) {
     if (size < 0) {
         return;
     }
-    // Most texts are a few characters long: copied as they are read, unless the copy would
-    // write ahead of the reading into bytes still to be read.
-    const auto from = reinterpret_cast<std::uintptr_t>(src);
-    const auto to = reinterpret_cast<std::uintptr_t>(dst);
-    if (to < from || to > from + static_cast<std::uintptr_t>(size)) {
-        int i = 0;
-        for (; i < size && src[i] != '\0'; ++i) {
-            dst[i] = src[i];
-        }
-        dst[i] = '\0';
-        return;
-    }
     const int n = BoundedLength(src, size);
     if (n > 0 && dst != src) {
         std::memmove(dst, src, static_cast<std::size_t>(n));
