@@ -15,9 +15,11 @@
 #include "tvframe/source_spacing.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rexlat {
@@ -98,8 +100,10 @@ void DropMarkers(std::string &text) {
     }
 }
 
-std::vector<Part> CutParts(const rupair::SentenceItem &item, const std::string &text) {
-    std::vector<Part> parts;
+// The item's parts into parts, emptied first: the output keeps one vector for a chunk's items,
+// so that its room is made once.
+void CutParts(const rupair::SentenceItem &item, const std::string &text, std::vector<Part> &parts) {
+    parts.clear();
     std::string current;
     for (char c : text) {
         if (c != '&' && c != '#') {
@@ -113,21 +117,23 @@ std::vector<Part> CutParts(const rupair::SentenceItem &item, const std::string &
         parts.push_back(Part{current, item.paradigms[k], item.forms[k], c, c, {}});
         current.clear();
     }
-    return parts;
 }
 
 // Removes an alternative that repeats an earlier one part by part.
 void DropDuplicateAlternatives(std::vector<Part> &parts) {
     for (bool again = true; again;) {
         again = false;
-        std::vector<std::pair<std::size_t, std::size_t>> alternatives; // [first, end)
+        // [first, end) of each alternative; an alternative ends with a part, and an item has
+        // at most kMaxParts of them.
+        std::array<std::pair<std::size_t, std::size_t>, kMaxParts> alternatives;
+        std::size_t count = 0;
         std::size_t first = 0;
-        for (std::size_t k = 0; k < parts.size(); ++k)
+        for (std::size_t k = 0; k < parts.size() && count < alternatives.size(); ++k)
             if (parts[k].separator == '#') {
-                alternatives.emplace_back(first, k + 1);
+                alternatives[count++] = {first, k + 1};
                 first = k + 1;
             }
-        for (std::size_t b = 1; b < alternatives.size() && !again; ++b)
+        for (std::size_t b = 1; b < count && !again; ++b)
             for (std::size_t a = 0; a < b && !again; ++a) {
                 const auto [af, ae] = alternatives[a];
                 const auto [bf, be] = alternatives[b];
@@ -602,6 +608,8 @@ void AssembleOutput(TranslationContext &context) {
     bool joinNext = false;
     bool blankNext = false;
     QuotedCapital quoted;
+    std::vector<Part> parts;
+    parts.reserve(kMaxParts);
     for (int i = 1; i <= count; ++i) {
         rupair::SentenceItem &item = context.Items()[i];
         char *code = item.code;
@@ -616,7 +624,7 @@ void AssembleOutput(TranslationContext &context) {
         std::string text(item.text, strnlen(item.text, kTextLength));
         if (!(code[kClassPos] == '0' && code[kMarkerPos] == '0'))
             DropMarkers(text);
-        std::vector<Part> parts = CutParts(item, text);
+        CutParts(item, text, parts);
         DropDuplicateAlternatives(parts);
         SetSeparators(parts);
         FormParts(context, i, parts);

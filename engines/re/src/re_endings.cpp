@@ -96,7 +96,13 @@ const char *CachedFormEnding(TranslationContext &context, std::int16_t q, std::i
 
 bool EndsAs(TranslationContext &context, std::int16_t q, std::int16_t form, const char *ending) {
     std::array<char, kEndingSize> fallback;
-    return std::strcmp(CachedFormEnding(context, q, form, fallback), ending) == 0;
+    // Endings are a few letters: compared here rather than through a call of strcmp.
+    const char *known = CachedFormEnding(context, q, form, fallback);
+    while (*known != 0 && *known == *ending) {
+        ++known;
+        ++ending;
+    }
+    return *known == *ending;
 }
 
 std::int16_t FirstForm(TranslationContext &context, const char *ending, std::int16_t q, int count) {

@@ -39,28 +39,33 @@ const char *PrefixOf(const PrefixTable &table, int k, char (&out)[kPrefixHalfSiz
 }
 
 int PrefixLength(const PrefixTable &table, int k) {
-    return static_cast<int>(strnlen(table[k].first, kPrefixChars));
+    const char *prefix = table[k].first;
+    int n = 0;
+    while (n < kPrefixChars && prefix[n] != 0)
+        ++n;
+    return n;
 }
 
-// The word's first characters, as many as the prefix of entry k has.
-void HeadOf(const PrefixTable &table, const char *word, int k, char (&out)[kPrefixHalfSize]) {
-    const int n = PrefixLength(table, k);
-    const int w = static_cast<int>(strnlen(word, n));
-    std::memcpy(out, word, w);
-    out[w] = 0;
-}
-
+// The word's first characters, as many as the prefix of entry k has, against that prefix, as
+// strcmp orders them (unsigned characters): -1, 0 or 1. Read in place: the search asks this a few
+// times for each word.
 int CompareHead(const PrefixTable &table, const char *word, int k) {
-    char head[kPrefixHalfSize];
-    char prefix[kPrefixHalfSize];
-    HeadOf(table, word, k, head);
-    return rupair::CompareStrings(head, PrefixOf(table, k, prefix));
+    const char *prefix = table[k].first;
+    const int n = PrefixLength(table, k);
+    for (int i = 0; i < n; ++i) {
+        // Inside the prefix its characters are not NUL: a word that ends here is the smaller.
+        const auto w = static_cast<unsigned char>(word[i]);
+        const auto p = static_cast<unsigned char>(prefix[i]);
+        if (w != p)
+            return w < p ? -1 : 1;
+    }
+    return 0;
 }
 
 bool FirstCharsDiffer(const PrefixTable &table, const char *word, int k) {
-    char head[kPrefixHalfSize];
-    HeadOf(table, word, k, head);
-    return head[0] != table[k].first[0];
+    // The head is empty for an empty prefix, whose first character is its NUL.
+    const char head = PrefixLength(table, k) > 0 ? word[0] : 0;
+    return head != table[k].first[0];
 }
 
 bool BeginsWith(const char *text, const char *start) {

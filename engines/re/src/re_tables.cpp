@@ -22,11 +22,6 @@ std::int32_t DecodeNetwork(std::span<NetworkNode> nodes, std::span<const std::ui
 
 } // namespace
 
-EngineTables &Tables() {
-    static EngineTables tables;
-    return tables;
-}
-
 std::int32_t DecodePrefixTable(EngineTables &tables, std::span<const std::uint8_t> bytes) {
     if (!tables.prefixes) {
         tables.prefixes.reset(new (std::nothrow) PrefixTable);

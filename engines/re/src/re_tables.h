@@ -49,7 +49,11 @@ struct EngineTables {
     std::array<NetworkNode, kVerbNodes + 1> verbNetwork{};
 };
 
-EngineTables &Tables();
+// The library's tables; inline, as the rules reach them millions of times a text.
+inline EngineTables &Tables() {
+    static EngineTables tables;
+    return tables;
+}
 
 // The loaders; 0, 40 (no memory), -21 (cannot open) or -22 (short), each
 // as the 16-bit value MainInit sign-extends.

@@ -4,8 +4,10 @@
 #include "module_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace regenmod {
 
@@ -23,11 +25,12 @@ std::int16_t VerbBound() {
 }
 
 // Writes text and pairs into the item when the text fits its slot.
-bool Store(SynthesisContext &context, int item, const std::string &text, const ItemPairs &pairs) {
+bool Store(SynthesisContext &context, int item, std::string_view text, const ItemPairs &pairs) {
     if (static_cast<int>(text.size()) > kMaxTextLength)
         return false;
     auto &slot = context.workArea->texts[item];
-    std::memcpy(slot.data(), text.c_str(), text.size() + 1);
+    std::memcpy(slot.data(), text.data(), text.size());
+    slot[text.size()] = 0;
     context.workArea->pairs[item] = pairs;
     return true;
 }
@@ -146,27 +149,36 @@ void KeepGroupsWithForm(SynthesisContext &context, int item, std::int16_t form) 
 int FilterGroupsByMarker(SynthesisContext &context, int keep, char marker, int item) {
     if (!IsEditableItem(context, item))
         return 0;
-    std::string buffer = context.workArea->texts[item].data();
+    // The groups are read in place and the kept ones copied out without their marker: the
+    // result is never longer than the text.
+    const char *text = context.workArea->texts[item].data();
+    const std::size_t length = strnlen(text, kSlotTextSize - 1);
     const ItemPairs &pairs = context.workArea->pairs[item];
     ItemPairs result{};
-    std::string out;
+    std::array<char, kSlotTextSize> out;
+    std::size_t outLength = 0;
     int word = 0;       // words of the text passed so far
     int resultWord = 0; // words of the result so far
-    while (!buffer.empty()) {
-        std::size_t end = buffer.find('#');
-        if (end == std::string::npos)
+    for (std::size_t start = 0; start < length;) {
+        const void *hash = std::memchr(text + start, '#', length - start);
+        if (hash == nullptr)
             return 0;
-        const int words =
-            1 + static_cast<int>(std::count(buffer.begin(), buffer.begin() + end, '&'));
-        const std::size_t at = marker != 0 ? buffer.find(marker) : std::string::npos;
-        const bool found = at != std::string::npos && at < end;
-        if (found) {
-            buffer.erase(at, 1);
-            --end;
+        // The group is text[start, end]; end is its '#'.
+        const auto end = static_cast<std::size_t>(static_cast<const char *>(hash) - text);
+        int words = 1;
+        std::size_t at = end;
+        for (std::size_t k = start; k < end; ++k) {
+            if (text[k] == '&')
+                ++words;
+            if (at == end && marker != 0 && text[k] == marker)
+                at = k;
         }
+        const bool found = at < end;
         const bool drop = found != (keep != 0);
         if (!drop) {
-            out.append(buffer, 0, end + 1);
+            for (std::size_t k = start; k <= end; ++k)
+                if (!found || k != at)
+                    out[outLength++] = text[k];
             for (int w = 1; w <= words; ++w)
                 if (word + w <= kPairs && resultWord + w <= kPairs)
                     result[resultWord + w] = pairs[word + w];
@@ -175,11 +187,11 @@ int FilterGroupsByMarker(SynthesisContext &context, int keep, char marker, int i
         word += words;
         if (word < kPairs && resultWord < kPairs)
             result[kPairs] = pairs[kPairs];
-        buffer.erase(0, end + 1);
+        start = end + 1;
     }
-    if (out.empty())
+    if (outLength == 0)
         return 0;
-    return Store(context, item, out, result) ? 1 : 0;
+    return Store(context, item, std::string_view(out.data(), outLength), result) ? 1 : 0;
 }
 
 void SetItemTranslation(SynthesisContext &context, int item, std::int16_t paradigm,

@@ -8,6 +8,7 @@
 #include "work_area.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -41,12 +42,15 @@ bool IsTemporal(char c) {
 // "an" goes before a vowel sound: a word that begins with a vowel letter in either case,
 // except the ones said with a consonant first ("university", "useful", "European", "one"),
 // and the few whose "h" is not said ("hour", "honest").
-bool TakesAn(const std::string &word) {
-    std::string w;
-    for (std::size_t k = 0; k < word.size() && k < 6; ++k) {
+bool TakesAn(std::string_view word) {
+    // The word's first six letters in small letters decide.
+    std::array<char, 6> letters{};
+    const std::size_t n = std::min(word.size(), letters.size());
+    for (std::size_t k = 0; k < n; ++k) {
         const auto c = static_cast<unsigned char>(word[k]);
-        w += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        letters[k] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
     }
+    const std::string_view w(letters.data(), n);
     const auto startsWith = [&](std::string_view prefix) { return w.starts_with(prefix); };
     for (std::string_view prefix : {"uni", "use", "usu", "ure", "uti", "eu", "one", "once"})
         if (startsWith(prefix))
@@ -218,14 +222,18 @@ void ChooseArticle(const char *code, int mode, std::span<char> text, char *mark)
     const char p5 = At(code, 5);
     const char p7 = At(code, 7);
     const char p10 = At(code, 10);
-    const std::string old = TextOf(text);
-    const char *indefinite = TakesAn(old) ? "an" : "a";
+    // The text as it stands, read only when an indefinite article is chosen.
+    const auto indefinite = [text] {
+        const std::string_view old(text.data(),
+                                   text.empty() ? 0 : strnlen(text.data(), text.size()));
+        return TakesAn(old) ? "an" : "a";
+    };
     const char *article = nullptr;
     if (At(code, 11) == 'p') {
         if (p10 == 'z' || (In(p7, "p1") && p10 != 't'))
             article = "the";
     } else if (p10 == 'a') {
-        article = indefinite;
+        article = indefinite();
     } else if (In(p5, platform::oem866("taб").data()) || In(p7, platform::oem866("guэ").data()) ||
                In(p10, "qt")) {
         article = nullptr;
@@ -238,7 +246,7 @@ void ChooseArticle(const char *code, int mode, std::span<char> text, char *mark)
     } else if (In(p7, platform::oem866("p1hdш").data())) {
         article = "the";
     } else if (!(p5 == 'v' || p10 == 'b' || mode == 1)) {
-        article = indefinite;
+        article = indefinite();
     }
     if (article != nullptr)
         PrefixWordToItem(article, text, mark);

@@ -128,14 +128,6 @@ int SubjectGroupEnd(const SynthesisContext &context, const char *g, int c, int l
 
 } // namespace
 
-char SentencePos(const SynthesisContext &context, int k, int pos) {
-    if (pos < 0 || pos >= kOrderCodeSize - 1 || k < 0)
-        return ' ';
-    if (k > Length(context))
-        return '0';
-    return EntryPos(context, k, pos);
-}
-
 int IsSubjectCaseLetter(const SynthesisContext &, char letter) {
     return InSet(letter, kSubjectCases.data()) ? 1 : 0;
 }

@@ -8,6 +8,9 @@
 #include "platform/oem_literal.h"
 #include "synthesis_context.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace regenmod {
 
 // Marks of a subject candidate: blank none, kSubjectMark a subject that
@@ -17,7 +20,14 @@ inline constexpr char kSubjectMark = static_cast<char>(platform::oem866("п")[0]
 // Position pos of entry k as the sentence's verb groups see it: an entry
 // past the sentence reads as its end entry (thirty '0'), one below 0 as
 // blanks.
-char SentencePos(const SynthesisContext &context, int k, int pos);
+// Inline: the verb-group tests read entries through it millions of times a text.
+inline char SentencePos(const SynthesisContext &context, int k, int pos) {
+    if (pos < 0 || pos >= kOrderCodeSize - 1 || k < 0)
+        return ' ';
+    if (k > std::clamp<int>(context.orderLength, 0, kOrderCapacity))
+        return '0';
+    return k < kOrderEntries ? context.orderCodes[static_cast<std::size_t>(k)][pos + 1] : ' ';
+}
 
 int IsSubjectCaseLetter(const SynthesisContext &context, char letter);
 // 1 when entry k can be the subject of the group; may make entry k plural.

@@ -84,6 +84,9 @@ TEST(FilterGroupsByMarker, KeepsOrDropsMarkedGroups) {
         {"every group marked: no change", "?a#?b#", 0, '?', 0, "?a#?b#", 10},
         {"no group marked: no change", "a#b#", 1, '$', 0, "a#b#", 10},
         {"no closing #: no change", "$a", 1, '$', 0, "$a", 10},
+        {"a marker in a later group only", "a#b$#", 0, '$', 1, "a#", 10},
+        {"the group end marks no group", "a#b#", 1, '#', 0, "a#b#", 10},
+        {"unmarked groups after a marked one", "$a#b#c#", 0, '$', 1, "b#c#", 20},
     };
     for (const Case &c : cases) {
         WorkFixture f;

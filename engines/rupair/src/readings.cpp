@@ -499,21 +499,6 @@ void MergeNextNodeReadings(WordList &list, std::int16_t a, std::int16_t b) {
     }
 }
 
-ReadingVariant *GetReadingVariant(const WordNodeBase &node, std::int16_t r, std::int16_t v) {
-    const WordReading *reading = node.Reading(r);
-    return reading != nullptr ? reading->Variant(v) : nullptr;
-}
-
-std::int16_t GetVariantParadigm(const WordReading &reading, std::int16_t v) {
-    const ReadingVariant *variant = reading.Variant(v);
-    return variant != nullptr ? variant->paradigm : static_cast<std::int16_t>(0);
-}
-
-std::int16_t GetVariantForm(const WordReading &reading, std::int16_t v) {
-    const ReadingVariant *variant = reading.Variant(v);
-    return variant != nullptr ? variant->form : static_cast<std::int16_t>(0);
-}
-
 std::int16_t GetLastCodeCharIndex(const WordNodeBase &node) {
     for (int i = kCodeLength - 1; i >= 1; --i) {
         if (node.codeString[i] != ' ') {

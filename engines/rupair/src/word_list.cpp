@@ -14,14 +14,6 @@ constexpr std::int16_t kNodeGrowth = 2;
 constexpr std::int16_t kCopiedNodeGrowth = 10;
 constexpr std::int16_t kCopiedReadingGrowth = 1;
 
-// An index as the 16-bit index of the array; out-of-range values become -1.
-std::int16_t ToIndex16(int i) {
-    if (i < 0 || i > std::numeric_limits<std::int16_t>::max()) {
-        return -1;
-    }
-    return static_cast<std::int16_t>(i);
-}
-
 template <std::size_t N> void CopyText(const char *src, std::array<char, N> &dst) {
     CopyString(src, dst.data(), static_cast<std::int16_t>(N - 1));
 }
@@ -80,10 +72,6 @@ void WordReading::CopyFrom(const WordReading &other) {
     }
 }
 
-ReadingVariant *WordReading::Variant(int v) const {
-    return static_cast<ReadingVariant *>(GetAt(ToIndex16(v)));
-}
-
 int WordReading::InsertVariant(int v, ReadingVariant *variant) {
     if (variant == nullptr) {
         return 0;
@@ -136,10 +124,6 @@ void WordNodeBase::CopyFrom(const WordNodeBase &other) {
         copy->CopyFrom(*other.Reading(r));
         AppendReading(copy);
     }
-}
-
-WordReading *WordNodeBase::Reading(int r) const {
-    return static_cast<WordReading *>(GetAt(ToIndex16(r)));
 }
 
 int WordNodeBase::InsertReading(int r, WordReading *reading) {

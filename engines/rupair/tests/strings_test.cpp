@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -34,6 +35,27 @@ TEST(CopyString, CutsAtSizeAndTerminates) {
     CopyString(fifty.c_str(), dst.data(), 40);
     EXPECT_EQ(dst.str(), std::string(40, 'q'));
     EXPECT_TRUE(dst.UntouchedFrom(41));
+}
+
+// A copy within one buffer gives what a copy through a buffer apart gives, whichever way and
+// however far the text moves, and whatever the bound.
+TEST(CopyString, WithinOneBufferAsThroughACopy) {
+    const std::string text = "abcdefghijklmnopqrstuvwxyz";
+    const int length = static_cast<int>(text.size());
+    for (int from = 0; from <= 12; ++from)
+        for (int to = 0; to <= 12; ++to)
+            for (const std::int16_t size :
+                 {std::int16_t{0}, std::int16_t{5}, std::int16_t{13}, std::int16_t{40}}) {
+                std::array<char, 64> bytes;
+                bytes.fill(kGuard);
+                std::memcpy(bytes.data() + from, text.c_str(), text.size() + 1);
+                std::array<char, 64> want = bytes;
+                const int n = std::min<int>(size, length);
+                std::memcpy(want.data() + to, text.c_str(), static_cast<std::size_t>(n));
+                want[static_cast<std::size_t>(to + n)] = '\0';
+                CopyString(bytes.data() + from, bytes.data() + to, size);
+                EXPECT_EQ(bytes, want) << from << " to " << to << ", size " << size;
+            }
 }
 
 TEST(CopySubstring, Cases) {

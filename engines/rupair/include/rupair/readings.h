@@ -122,10 +122,19 @@ std::int16_t KeepFirstReading(WordList &list, std::int16_t number, std::int16_t 
 // Joins word b's translation onto word a; b stays in the list.
 void MergeNextNodeReadings(WordList &list, std::int16_t a, std::int16_t b);
 
-// Accessors.
-ReadingVariant *GetReadingVariant(const WordNodeBase &node, std::int16_t r, std::int16_t v);
-std::int16_t GetVariantParadigm(const WordReading &reading, std::int16_t v);
-std::int16_t GetVariantForm(const WordReading &reading, std::int16_t v);
+// Accessors (inline: the rules ask them for every word they test).
+inline ReadingVariant *GetReadingVariant(const WordNodeBase &node, std::int16_t r, std::int16_t v) {
+    const WordReading *reading = node.Reading(r);
+    return reading != nullptr ? reading->Variant(v) : nullptr;
+}
+inline std::int16_t GetVariantParadigm(const WordReading &reading, std::int16_t v) {
+    const ReadingVariant *variant = reading.Variant(v);
+    return variant != nullptr ? variant->paradigm : static_cast<std::int16_t>(0);
+}
+inline std::int16_t GetVariantForm(const WordReading &reading, std::int16_t v) {
+    const ReadingVariant *variant = reading.Variant(v);
+    return variant != nullptr ? variant->form : static_cast<std::int16_t>(0);
+}
 // Highest position from 29 down to 1 whose code character is not a blank; 0 when none.
 std::int16_t GetLastCodeCharIndex(const WordNodeBase &node);
 

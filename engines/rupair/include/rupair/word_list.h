@@ -39,6 +39,11 @@ std::int16_t IsInOpenRange(std::int16_t value, std::int16_t low, std::int16_t hi
 // The token class a node keeps: the suffix marks P, R and S fold to 'W'.
 char FoldTokenClass(char tokenClass);
 
+// An index as the pointer array takes it; -1 (outside every array) when it does not fit.
+inline std::int16_t ToIndex16(int i) {
+    return i < 0 || i > INT16_MAX ? std::int16_t{-1} : static_cast<std::int16_t>(i);
+}
+
 // One alternative of a word: owned ReadingVariant blocks.
 class WordReading : public CPointerArray, public RecycledBlock {
 public:
@@ -49,8 +54,11 @@ public:
     // Duplicates every variant of other (capacity its variant count, growth 1).
     void CopyFrom(const WordReading &other);
 
-    // Variant at a 0-based index, null outside the reading.
-    ReadingVariant *Variant(int v) const;
+    // Variant at a 0-based index, null outside the reading (inline: the rules ask it for
+    // every word they test).
+    ReadingVariant *Variant(int v) const {
+        return static_cast<ReadingVariant *>(GetAt(ToIndex16(v)));
+    }
     // Takes the variant; it is released when it cannot be stored. 1 or 0.
     int InsertVariant(int v, ReadingVariant *variant);
     int AppendVariant(ReadingVariant *variant) { return InsertVariant(GetCount(), variant); }
@@ -72,7 +80,7 @@ public:
     void ClearReadings(std::int16_t capacity, std::int16_t growth);
 
     // Reading at a 0-based index, null outside the node.
-    WordReading *Reading(int r) const;
+    WordReading *Reading(int r) const { return static_cast<WordReading *>(GetAt(ToIndex16(r))); }
     // Takes the reading; it is released when it cannot be stored. 1 or 0.
     int InsertReading(int r, WordReading *reading);
     int AppendReading(WordReading *reading) { return InsertReading(GetCount(), reading); }
