@@ -37,7 +37,7 @@ TEST_F(DataFilesTest, AllFilesLoad) {
     EXPECT_EQ(tables.bounds.verbBase, 140);
     EXPECT_EQ(tables.bounds.verbEnd, 340);
     ASSERT_NE(NamesRules(), nullptr);
-    EXPECT_EQ(NamesRules()->names.Count(), 7);
+    EXPECT_EQ(NamesRules()->names.Count(), 10);
     EXPECT_EQ(NamesRules()->ruleLists.size(), 1u);
 }
 

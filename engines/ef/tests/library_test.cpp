@@ -845,6 +845,14 @@ TEST_F(BuiltData, NameRunsReachTheOutputAsOneItemEach) {
         {"Zorblat von Quimby sleeps.", "Zorblat von Quimby dort."},
         // A run headed by "Lord" before a listed name keeps every word of the run.
         {"Lord Zorblat Quimby Brandt Hugo sleeps.", "Lord Zorblat Quimby Brandt Hugo dort."},
+        // Colour words the names list holds are names after a first name or an unknown
+        // capitalised word, and colours elsewhere.
+        {"Peter Brown and Mary White", "Peter Brown et Mary White"},
+        {"Peter Brown and Mary White are here.", "Peter Brown et Mary White sont ici."},
+        {"Hollis Brown and Zorblat White sleep.", "Hollis Brown et Zorblat White dorment."},
+        {"Peter Brown sleeps.", "Peter Brown dort."},
+        {"White cats sleep.", "Des chats blancs dorment."},
+        {"The brown cat sleeps.", "Le chat brun dort."},
     };
     for (const Case &c : cases) {
         RecordingHost host(c.text);

@@ -276,6 +276,50 @@ TEST_F(NameRunsTest, TheNamesListMarksItsWordsAndJoinsItsNames) {
     EXPECT_EQ(Items(), "Anne|Marie|Dupont / et / Thomas / dor");
 }
 
+// Words the dictionary knows as other words ("Brown", "White": colours) that the names list
+// holds as names become name candidates when capitalised, so that a first name or an unknown
+// capitalised word takes them into its name; written small, or alone before a word that is
+// no name, they keep their own reading.
+TEST_F(NameRunsTest, ListedDictionaryWordsJoinTheNameBeforeThem) {
+    struct Case {
+        const char *text;
+        int claimed;
+        std::string items;
+    };
+    const Case cases[] = {
+        {"Peter Brown and Mary White sleep", 1, "Peter|Brown / et / Mary|White / dor"},
+        // An unknown word beginning with h carries the mark that keeps the article whole.
+        {"Hollis Brown and Zorblat White sleep", 1, "\xC8Hollis|Brown / et / Zorblat|White / dor"},
+        // A listed first name takes in the capitalised word after it.
+        {"Peter Brown sleeps", 1, "Peter|Brown / dor"},
+        {"Mary White sleeps", 1, "Mary|White / dor"},
+        {"White cats sleep", 0, "blanc / chat / dor"},
+        {"the brown cat sleeps", 0, "@ / brun / chat / dor"},
+        {"Zorblat and Brown sleep", 0, "Zorblat / et / brun / dor"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Recognize(c.text), c.claimed) << c.text;
+        EXPECT_EQ(Items(), c.items) << c.text;
+    }
+    // The list marks the capitalised word only; it keeps its dictionary class and reading.
+    context->presyntax.rememberedNames = RememberedNames{};
+    AnalyzeChunk("Brown and brown");
+    context->itemCount = 1;
+    LookupNameSequence(*context);
+    ApplyNamesList(*context);
+    EXPECT_EQ(std::string(At(1)->codes.data(), 3), "a0&");
+    EXPECT_EQ(Rendering(1), "brun");
+    EXPECT_EQ(GetNameFlags(*context, 3) & kNameListed, 0);
+    EXPECT_NE(At(3)->codes[2], '&');
+    // A listed first name the dictionary does not know becomes a listed name.
+    AnalyzeChunk("Peter sleeps");
+    context->itemCount = 1;
+    LookupNameSequence(*context);
+    ApplyNamesList(*context);
+    EXPECT_EQ(At(1)->codes[5], '\x1C');
+    EXPECT_EQ(Rendering(1), "Peter");
+}
+
 TEST_F(NameRunsTest, UnknownWordsBeginningWithHKeepTheArticleWhole) {
     context->presyntax.rememberedNames = RememberedNames{};
     AnalyzeChunk("the Hugo and the hobbit");
