@@ -245,5 +245,27 @@ TEST_F(FrEnTranslation, DontBeforeItsGroupIsWhoseOrOneOfWhose) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// «ne» with a negative word after the verb: the word carries the negation and the verb stays
+// positive; «ne ... pas», with or without object pronouns before the verb, negates the verb.
+TEST_F(FrEnTranslation, ANegativeWordCarriesTheNegationOfNe) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Je ne fume jamais.", "I never smoke."},
+        {"Je ne la vois jamais.", "I never see her."},
+        {"Je ne mange jamais de viande.", "I never eat meat."},
+        {"Je ne vois rien.", "I see nothing."},
+        {"Elle ne mange rien.", "She eats nothing."},
+        {"Rien.", "Nothing."},
+        {"Toujours ici, jamais là.", "Always here, never there."},
+        {"Il ne mange pas.", "He does not eat."},
+        {"Je ne la vois pas.", "I do not see her."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
