@@ -267,5 +267,24 @@ TEST_F(FrEnTranslation, ANegativeWordCarriesTheNegationOfNe) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// After a modal the infinitive behind a moved pronoun takes no "to", whether its English is a
+// fixed text ("do") or an inflected stem ("eat"); a verb of the to-construction keeps its "to".
+TEST_F(FrEnTranslation, AModalsInfinitiveBehindAMovedPronounTakesNoTo) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Il peut tout faire.", "He can do everything."},
+        {"Nous pouvons tout manger.", "We can eat everything."},
+        {"Il doit tout faire.", "He must do everything."},
+        {"Il veut tout faire.", "He wants to do everything."},
+        {"Ils veulent tout manger.", "They want to eat everything."},
+        {"Nous pouvons partir.", "We can leave."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
