@@ -286,5 +286,25 @@ TEST_F(FrEnTranslation, AModalsInfinitiveBehindAMovedPronounTakesNoTo) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A negated question puts the auxiliary or "do" in front of the subject and leaves "not" behind
+// it, asked by inversion or by its mark alone.
+TEST_F(FrEnTranslation, ANegatedQuestionLeavesNotBehindTheSubject) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Ils ne mangent pas ?", "Do they not eat?"},
+        {"Ne mangent-ils pas ?", "Do they not eat?"},
+        {"Vous ne parlez pas français ?", "Do you not speak French?"},
+        {"N'a-t-il pas mangé ?", "Did he not eat?"},
+        {"N'est-il pas grand ?", "Is he not big?"},
+        {"Pourquoi ne manges-tu pas ?", "Why do you not eat?"},
+        {"Il ne mange pas.", "He does not eat."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
