@@ -306,5 +306,24 @@ TEST_F(FrEnTranslation, ANegatedQuestionLeavesNotBehindTheSubject) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// «est-ce que» before a noun subject asks the question with "do" as the inverted subject does;
+// before a pronoun it is one item with the pronoun, and «est-ce» alone is "is it".
+TEST_F(FrEnTranslation, EstCeQueBeforeANounSubjectAsksWithDo) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Est-ce que le train est parti ?", "Did the train leave?"},
+        {"Est-ce que ton père travaille ?", "Does your father work?"},
+        {"Est-ce que les enfants mangent ?", "Do the children eat?"},
+        {"Est-ce que la maison est grande ?", "Is the house big?"},
+        {"Est-ce qu'il mange ?", "Does he eat?"},
+        {"Est-ce grand ?", "Is it big?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
