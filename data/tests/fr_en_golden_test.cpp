@@ -325,5 +325,23 @@ TEST_F(FrEnTranslation, EstCeQueBeforeANounSubjectAsksWithDo) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A question word that opens a question before a pronoun subject asks with "do" as an inverted
+// subject does; a sentence that is no question keeps its order.
+TEST_F(FrEnTranslation, AQuestionWordBeforeAPronounSubjectAsksWithDo) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Pourquoi tu ne manges pas ?", "Why do you not eat?"},
+        {"Où tu habites ?", "Where do you live?"},
+        {"Quand tu pars ?", "When do you leave?"},
+        {"Pourquoi il chante ?", "Why does he sing?"},
+        {"Quand il pleut, je dors.", "When it rains, I sleep."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
