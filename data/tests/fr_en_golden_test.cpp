@@ -343,5 +343,26 @@ TEST_F(FrEnTranslation, AQuestionWordBeforeAPronounSubjectAsksWithDo) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// An English modal goes in front of the subject itself and takes no "do"; «devoir» takes the
+// bare infinitive in every person, as «pouvoir» does.
+TEST_F(FrEnTranslation, AModalAsksWithoutDo) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Pouvez-vous m'aider ?", "Can you help me?"},
+        {"Pouvez-vous partir ?", "Can you leave?"},
+        {"Peux-tu ?", "Can you?"},
+        {"Ne peux-tu pas venir ?", "Can you not come?"},
+        {"Dois-tu partir ?", "Must you leave?"},
+        {"Nous devons partir.", "We must leave."},
+        {"Je dois partir.", "I must leave."},
+        {"Veux-tu manger ?", "Do you want to eat?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
