@@ -245,5 +245,124 @@ TEST_F(FrEnTranslation, DontBeforeItsGroupIsWhoseOrOneOfWhose) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// «ne» with a negative word after the verb: the word carries the negation and the verb stays
+// positive; «ne ... pas», with or without object pronouns before the verb, negates the verb.
+TEST_F(FrEnTranslation, ANegativeWordCarriesTheNegationOfNe) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Je ne fume jamais.", "I never smoke."},
+        {"Je ne la vois jamais.", "I never see her."},
+        {"Je ne mange jamais de viande.", "I never eat meat."},
+        {"Je ne vois rien.", "I see nothing."},
+        {"Elle ne mange rien.", "She eats nothing."},
+        {"Rien.", "Nothing."},
+        {"Toujours ici, jamais là.", "Always here, never there."},
+        {"Il ne mange pas.", "He does not eat."},
+        {"Je ne la vois pas.", "I do not see her."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// After a modal the infinitive behind a moved pronoun takes no "to", whether its English is a
+// fixed text ("do") or an inflected stem ("eat"); a verb of the to-construction keeps its "to".
+TEST_F(FrEnTranslation, AModalsInfinitiveBehindAMovedPronounTakesNoTo) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Il peut tout faire.", "He can do everything."},
+        {"Nous pouvons tout manger.", "We can eat everything."},
+        {"Il doit tout faire.", "He must do everything."},
+        {"Il veut tout faire.", "He wants to do everything."},
+        {"Ils veulent tout manger.", "They want to eat everything."},
+        {"Nous pouvons partir.", "We can leave."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A negated question puts the auxiliary or "do" in front of the subject and leaves "not" behind
+// it, asked by inversion or by its mark alone.
+TEST_F(FrEnTranslation, ANegatedQuestionLeavesNotBehindTheSubject) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Ils ne mangent pas ?", "Do they not eat?"},
+        {"Ne mangent-ils pas ?", "Do they not eat?"},
+        {"Vous ne parlez pas français ?", "Do you not speak French?"},
+        {"N'a-t-il pas mangé ?", "Did he not eat?"},
+        {"N'est-il pas grand ?", "Is he not big?"},
+        {"Pourquoi ne manges-tu pas ?", "Why do you not eat?"},
+        {"Il ne mange pas.", "He does not eat."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// «est-ce que» before a noun subject asks the question with "do" as the inverted subject does;
+// before a pronoun it is one item with the pronoun, and «est-ce» alone is "is it".
+TEST_F(FrEnTranslation, EstCeQueBeforeANounSubjectAsksWithDo) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Est-ce que le train est parti ?", "Did the train leave?"},
+        {"Est-ce que ton père travaille ?", "Does your father work?"},
+        {"Est-ce que les enfants mangent ?", "Do the children eat?"},
+        {"Est-ce que la maison est grande ?", "Is the house big?"},
+        {"Est-ce qu'il mange ?", "Does he eat?"},
+        {"Est-ce grand ?", "Is it big?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A question word that opens a question before a pronoun subject asks with "do" as an inverted
+// subject does; a sentence that is no question keeps its order.
+TEST_F(FrEnTranslation, AQuestionWordBeforeAPronounSubjectAsksWithDo) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Pourquoi tu ne manges pas ?", "Why do you not eat?"},
+        {"Où tu habites ?", "Where do you live?"},
+        {"Quand tu pars ?", "When do you leave?"},
+        {"Pourquoi il chante ?", "Why does he sing?"},
+        {"Quand il pleut, je dors.", "When it rains, I sleep."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// An English modal goes in front of the subject itself and takes no "do"; «devoir» takes the
+// bare infinitive in every person, as «pouvoir» does.
+TEST_F(FrEnTranslation, AModalAsksWithoutDo) {
+    struct Case {
+        const char *text;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"Pouvez-vous m'aider ?", "Can you help me?"},
+        {"Pouvez-vous partir ?", "Can you leave?"},
+        {"Peux-tu ?", "Can you?"},
+        {"Ne peux-tu pas venir ?", "Can you not come?"},
+        {"Dois-tu partir ?", "Must you leave?"},
+        {"Nous devons partir.", "We must leave."},
+        {"Je dois partir.", "I must leave."},
+        {"Veux-tu manger ?", "Do you want to eat?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

@@ -73,7 +73,7 @@ TEST_F(ContextSample, TheRulesSettleTheVerbsAndNounsOfTheSample) {
          "0 a0 .0",
          ""},
         // A noun-or-pronoun alone between sentence marks is taken as the noun.
-        {"Rien .", "n0 .0", "C41 rien"},
+        {"Personne .", "n0 .0", "C41 personne"},
     };
     for (const Case &c : cases) {
         Settle(c.sentence);

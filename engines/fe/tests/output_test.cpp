@@ -173,6 +173,11 @@ TEST_F(Output, PunctuationQuotesAndCapitals) {
            "cat#",
            {51}}},
          "The cat"},
+        // An inflected part whose stem is a marker alone loses the marker too: its ending is
+        // the word, which takes the sentence's capital, alone or first of its alternatives.
+        {{{'s', "\x7F#", {95}, {3}}, {'n', "cat#", {51}}}, "Her cat"},
+        {{{'s', "\x7F#h#", {95, 94}, {3, 3}}, {'n', "cat#", {51}}}, "Her(his) cat"},
+        {{{'s', "h#\x7F#", {94, 95}, {3, 3}}, {'n', "cat#", {51}}}, "His(her) cat"},
         {{kThe, {'n', "well#", {kFixed}}, {'n', "/known#", {kFixed}}}, "The well/known"},
         {{kThe, {'n', "well&-&known#", {kFixed, kFixed, kFixed}}}, "The well - known"},
     };

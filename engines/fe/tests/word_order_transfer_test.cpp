@@ -122,15 +122,17 @@ TEST_F(WordOrderTest, AClauseWithoutSettledObjectKeepsItsOrder) {
 
 TEST_F(WordOrderTest, AQuestionPutsTheAuxiliaryWordInFrontOfTheSubject) {
     // "Mange-t-il ?" after the inverted pronoun came first: "does" goes in front of "he",
-    // the verb keeps "eat"; "are not" is fronted whole and the verb keeps the rest.
+    // the verb keeps "eat"; of "are not" only "are" goes to the front, and "not" stays with
+    // the verb behind the subject; so does the "not" of a do-part "do not".
     struct Case {
         const char *verb;
         const char *want;
     };
     const Case cases[] = {
         {"V21:2:d;V3:1:", "does he eat ?"},
-        {"L:0:are not;V:0:eating", "are not they eating ?"},
-        {"L:0:are not eating", "are not they eating ?"},
+        {"L:0:are not;V:0:eating", "are they not eating ?"},
+        {"L:0:are not eating", "are they not eating ?"},
+        {"L:0:do not;V3:1:", "do they not eat ?"},
     };
     for (const Case &c : cases) {
         OneClause({{Code0("m0", {{9, '-'}, {11, 'S'}}), "il",

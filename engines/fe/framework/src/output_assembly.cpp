@@ -71,8 +71,10 @@ void RemoveMarkers(const OutputRules &rules, OutputItem &item, bool quoted) {
     char *t = item.text;
     // A punctuation item holds its mark as its class letter: "!" and "?" are the words. So is
     // a text of one marker character and nothing else (the "$" of an amount): no word follows
-    // for it to mark, and removing it would lose the user's character.
-    const bool alone = t[0] != 0 && (t[1] == '#' || t[1] == 0);
+    // for it to mark, and removing it would lose the user's character. A coded part's text is
+    // its stem, and a stem of a marker alone («sa» "her": the ending is the word) loses it.
+    const bool alone =
+        t[0] != 0 && (t[1] == '#' || t[1] == 0) && item.paradigms[0] == kLiteralParadigm;
     if (alone && (static_cast<unsigned char>(t[0]) == c0 ||
                   rules.isMarker(static_cast<unsigned char>(t[0]))))
         return;
@@ -98,9 +100,11 @@ void RemoveMarkers(const OutputRules &rules, OutputItem &item, bool quoted) {
                 continue;
             const int part = PartOfPosition(t, i);
             const bool literal = part < kMostParts && item.paradigms[part] == kLiteralParadigm;
+            const bool coded = part < kMostParts && !literal;
             const bool deleted = IsAsciiLetter(next) || rules.isMarker(next) ||
                                  (next >= '0' && next <= '9') || rules.isSeparating(next) ||
-                                 next == '@' || ((next == '&' || next == '#') && literal);
+                                 next == '@' || ((next == '&' || next == '#') && literal) ||
+                                 ((next == '&' || next == '#' || next == 0) && coded);
             if (deleted) {
                 std::memmove(t + i, t + i + 1, static_cast<std::size_t>(length - i));
                 again = true;

@@ -24,8 +24,22 @@ constexpr unsigned char kBareInfinitive = 'l';
 constexpr std::int16_t kMaxGroupsBetween = 3;
 
 bool IsTo(TranslationContext &context, const feframework::VariantPart *part) {
-    return part != nullptr && part->paradigm == feframework::kLiteralParadigm &&
-           std::strcmp(SkipTagChars(context, part->text), "to") == 0;
+    if (part == nullptr || part->paradigm != feframework::kLiteralParadigm)
+        return false;
+    const char *text = SkipTagChars(context, part->text);
+    return std::strcmp(text, "to") == 0 || std::strcmp(text, "to ") == 0;
+}
+
+// "to " written in front of the verb's own text (an infinitive rendered before the verb that
+// governs it was known) goes; tags before it stay. The text of an inflected part is its stem,
+// which may be empty ("eat").
+void DropLeadingTo(TranslationContext &context, feframework::VariantPart &part) {
+    const char *skipped = SkipTagChars(context, part.text);
+    if (skipped < part.text || std::strncmp(skipped, "to ", 3) != 0 ||
+        (skipped[3] == 0 && part.paradigm == feframework::kLiteralParadigm))
+        return;
+    char *after = part.text + (skipped - part.text);
+    std::memmove(after, after + 3, std::strlen(after + 3) + 1);
 }
 
 } // namespace
@@ -75,6 +89,8 @@ std::int16_t RenderInfinitiveTo(TranslationContext &context, std::int16_t verbGr
         feframework::VariantPart *first = term->GetVariantPart(i, 0);
         if (variant != nullptr && variant->Count() > 1 && IsTo(context, first))
             variant->RemovePart(first);
+        else if (first != nullptr)
+            DropLeadingTo(context, *first);
     }
     return 1;
 }

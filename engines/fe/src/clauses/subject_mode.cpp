@@ -268,6 +268,23 @@ void TakeSubject(TranslationContext &context, ClauseAnalysis &c, std::int16_t i,
              c.first == BoundaryAt(context, 0) && c.last == w.segmentEnd &&
              FindFirstContentItem(context, c.first, c.last) == Start(context, gy))
         MarkQuestion(context, s);
+    // One word opens the segment's only clause before the subject and asks: «est-ce que» (an
+    // empty adverb marked as asked, place 9 '-') before a noun or pronoun subject, or a question
+    // adverb or conjunction before a pronoun subject; the subject is asked as an inverted one
+    // is («Est-ce que le train est parti ?» "Did the train leave?", «Pourquoi tu ne manges pas
+    // ?» "Why do you not eat?").
+    else if (SegmentEndMark(context) == '?' && s < c.predicate &&
+             c.first == BoundaryAt(context, 0) && c.last == w.segmentEnd) {
+        const std::int16_t q = Start(context, gy) - 1;
+        const std::int16_t first = FindFirstContentItem(context, c.first, c.last);
+        const bool opens = q >= 1 && q >= c.first && (first == q || first == q + 1);
+        const bool estCeQue = opens && Has(context, q, Reading::D) && Code(context, q, 9) == '-';
+        const bool questionWord =
+            opens && first == q && (Has(context, q, Reading::D) || Has(context, q, Reading::C));
+        if ((estCeQue && (Has(context, s, Reading::N) || Has(context, s, Reading::M))) ||
+            (questionWord && Has(context, s, Reading::M)))
+            MarkQuestion(context, s);
+    }
     if (GetClauseKind(context, c.first, c.last) == 3 && relative) {
         RenderGroupWhat(context, gy);
         if (feframework::Term *term = ItemAt(context, s))

@@ -712,8 +712,9 @@ VariantPart *PartToFront(TranslationContext &context, const TranslationVariant *
     return FindMainVerbPart(context, variant);
 }
 
-// Puts the English auxiliary of the verb (with " not" after it), or its whole fronted part,
-// in front of the item's first variant. 1 when something was put there.
+// Puts the English auxiliary of the verb, or its whole fronted part, in front of the item's
+// first variant; a "not" after the auxiliary stays behind the subject ("Is he not big?", "Do
+// they not eat?": "Is not he big?" is no English). 1 when something was put there.
 int FrontAuxiliary(TranslationContext &context, P verb, P front) {
     Term *verbTerm = ItemAt(context, verb);
     Term *frontTerm = ItemAt(context, front);
@@ -731,8 +732,6 @@ int FrontAuxiliary(TranslationContext &context, P verb, P front) {
         std::size_t n = text.find(' ');
         if (n == std::string::npos)
             n = text.size();
-        if (text.compare(n, 4, " not") == 0 && (n + 4 == text.size() || text[n + 4] == ' '))
-            n += 4;
         const std::string word = text.substr(0, n);
         const std::string rest = n < text.size() ? text.substr(n + 1) : std::string();
         frontTerm->AddPartAt(0, feframework::kLiteralParadigm, 0, word.c_str(), 0);
@@ -743,6 +742,14 @@ int FrontAuxiliary(TranslationContext &context, P verb, P front) {
             std::strncpy(part->text, kept.c_str(), feframework::kText86);
             part->text[feframework::kText86] = 0;
         }
+    } else if (part->paradigm == feframework::kLiteralParadigm && text.size() > 4 &&
+               text.compare(text.size() - 4, 4, " not") == 0) {
+        // A negated do-part ("do not") goes to the front without its "not".
+        const std::string word = text.substr(0, text.size() - 4);
+        frontTerm->AddPartAt(0, feframework::kLiteralParadigm, 0, word.c_str(), 0);
+        const std::string kept = tags + "not";
+        std::strncpy(part->text, kept.c_str(), feframework::kText86);
+        part->text[feframework::kText86] = 0;
     } else {
         frontTerm->AddPartAt(0, part->paradigm, part->formCode, text.c_str(), 0);
         variant->RemovePart(part);

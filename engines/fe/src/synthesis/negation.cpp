@@ -413,7 +413,11 @@ std::int16_t RenderQuestionVerbGroup(TranslationContext &context, std::int16_t v
             const bool verbObject =
                 objectGroup > 0 &&
                 syntax::Has(context, EndOfGroup(context, objectGroup), Reading::V);
-            takesDo = doOrModal == nullptr || (doOrModal == endMain && !verbObject);
+            // An English modal of its own paradigm ("can", "must") goes in front of the
+            // subject itself, with or without its infinitive: "Can you leave?", "Can you?".
+            const bool modal =
+                doOrModal != nullptr && doOrModal->paradigm != feframework::kLiteralParadigm;
+            takesDo = doOrModal == nullptr || (doOrModal == endMain && !verbObject && !modal);
         }
         if (!takesDo)
             continue;
