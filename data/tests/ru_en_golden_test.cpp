@@ -256,6 +256,10 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Он будет работать завтра.", "He will work tomorrow."},
         {"Что лежит на столе?", "What lies on the table?"},
         {"Где моя книга?", "Where is my book?"},
+        // an infinitive after the verb
+        {"Что ты хочешь купить?", "What do you want to buy?"},
+        {"Где ты хочешь жить?", "Where do you want to live?"},
+        {"Что он хочет купить?", "What does he want to buy?"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -789,7 +789,8 @@ bool PlainQuestionRest(const TranslationContext &context, int start) {
                                           : "";
         const bool timePhrase = c == 'j' && (text.starts_with("on ") || text.starts_with("at ") ||
                                              text.starts_with("in "));
-        plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' ||
+        // An infinitive after a verb such as "want" («Что ты хочешь купить?»).
+        plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || c == 'i' ||
                           IsClauseEndTimeWord(word) || timePhrase);
     }
     return plain && end > start + 2 && end <= count &&

@@ -1861,6 +1861,24 @@ TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBeforeAnAdverb) {
     }
 }
 
+// «Где ты хочешь жить?»: an infinitive after the verb belongs to the plain rest of the
+// question, which takes the auxiliary ("Where do you want to live?"); a second finite verb
+// there keeps the words.
+TEST_F(VerbTransfer, QuestionWordTakesDoBeforeAVerbAndItsInfinitive) {
+    for (const char after : {'i', 'v'}) {
+        SCOPED_TRACE(after);
+        Restart();
+        AddFixed('d', "where", "d000");
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        Verb({{{kVerbParadigm, "want", 1}}}, "2re0000");
+        Verb({{{kFixedText, "to live", 0}}}, after == 'i' ? "0re0000" : "2re0000", after);
+        AddFixed('?', "?");
+        InvertQuestionAfterQuestionWord(context);
+        EXPECT_EQ(Shape(1), after == 'i' ? "where/32000/0+do/32000/0" : "where/32000/0");
+        EXPECT_EQ(Shape(4), "to live/32000/0");
+    }
+}
+
 // «Почему ты не спишь?»: the negation particle between the pronoun and the verb stays for the
 // verb network, which gives it "not" behind the pronoun ("Why do you not sleep?", "Why has she
 // not come?"); the verb after the auxiliary is fixed text, which takes no "do" of its own. A
