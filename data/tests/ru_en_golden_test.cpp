@@ -265,6 +265,24 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// «пожалуйста» between commas behind an imperative goes to the end of the request; the object
+// behind the imperative takes "the" as it does without it.
+TEST_F(RuEnTranslation, PleaseBetweenCommasGoesBehindTheRequest) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Принесите, пожалуйста, меню.", "Bring the menu, please."},
+        {"Откройте, пожалуйста, окно.", "Open the window, please."},
+        {"Садитесь, пожалуйста, здесь.", "Sit down here, please."},
+        {"Повторите, пожалуйста.", "Repeat, please."},
+        {"Пожалуйста, закройте дверь.", "Please close the door."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // A nominative subject and a long-form adjective that agrees with it, alone in a sentence,
 // take "be"; an adjective before its noun, one in another gender and a question do not.
 TEST_F(RuEnTranslation, LongFormPredicativeAdjectiveTakesBe) {
