@@ -265,6 +265,23 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// The age of a dative pronoun is "be" and "years old".
+TEST_F(RuEnTranslation, DativeOfAnAgeIsTheSubject) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Ему пять лет.", "He is five years old."},
+        {"Ей один год.", "She is one year old."},
+        {"Тебе три года.", "You are three years old."},
+        {"Нам сорок лет.", "We are forty years old."},
+        {"Сколько тебе лет?", "How old are you?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // «пожалуйста» between commas behind an imperative goes to the end of the request; the object
 // behind the imperative takes "the" as it does without it.
 TEST_F(RuEnTranslation, PleaseBetweenCommasGoesBehindTheRequest) {

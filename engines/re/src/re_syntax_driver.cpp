@@ -307,6 +307,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     AddBeToPredicativeAdjective(context);
     MovePlaceBehindState(context);
     MakeDativeOfStateTheSubject(context);
+    MakeDativeOfAgeTheSubject(context);
     AddItToStateAfterBe(context);
     AddThereToBeBeforeNoun(context);
     AddThereToBeBeforeQuantity(context);

@@ -114,6 +114,9 @@ void AddBeToPredicativeAdjective(TranslationContext &context);
 // between and the sentence end after it, is the subject of "be" and the state its adjective
 // ("I am cold.", "He was hot.", "We will be bored.").
 void MakeDativeOfStateTheSubject(TranslationContext &context);
+// «Мне двадцать пять лет.»: a dative pronoun before the numerals of an age and «лет», «год» or
+// «года» at the sentence end is the subject of "be" ("I am twenty five years old.").
+void MakeDativeOfAgeTheSubject(TranslationContext &context);
 void AddItToStateAfterBe(TranslationContext &context);
 // «Летом здесь очень жарко.»: a word of place («здесь», «там») before a predicative of state in a
 // clause without a subject goes behind the state, where English puts it ("In summer it is very

@@ -2051,6 +2051,59 @@ TEST_F(VerbTransfer, DativeOfAFeltStateIsTheSubject) {
     }
 }
 
+// «Мне двадцать пять лет.», «Ей один год.»: a dative pronoun before the numerals of an age and
+// «лет», «год» or «года» at the sentence end is the subject of "be", the noun "years old"; a noun
+// owner, no numeral, another noun and a question keep the words.
+TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        const char *token; // the token of the last noun
+        const char *first; // the first word's reading after the step
+        const char *noun;  // the noun's reading after the step
+    };
+    const Word me{"m31e", {{604, "", 2}}};
+    const Word her{"m33f", {{607, "", 2}}};
+    const Word you{"m32e", {{605, "", 2}}};
+    const Word brother{"n30m000000", {{kNounParadigm, "brother", 1}}};
+    const Word twenty{"a000th2", {{kFixedText, "twenty", 0}}};
+    const Word five{"a000th2", {{kFixedText, "five", 0}}};
+    const Word one{"a000th2", {{kFixedText, "one", 0}}};
+    const Word years{"n20p000000", {{kNounParadigm, "year", 2}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Word question{"?", {{kFixedText, "?", 0}}};
+    const std::string lyet = platform::oem866("лет").data();
+    const std::string god = platform::oem866("год").data();
+    const std::string dom = platform::oem866("дом").data();
+    const Case cases[] = {
+        {"two numerals",
+         {me, twenty, five, years, stop},
+         lyet.c_str(),
+         "I am/32000/0",
+         "years old/32000/0"},
+        {"one year", {her, one, years, stop}, god.c_str(), "she is/32000/0", "year old/32000/0"},
+        {"the second person",
+         {you, five, years, stop},
+         lyet.c_str(),
+         "you are/32000/0",
+         "years old/32000/0"},
+        {"a noun owner", {brother, five, years, stop}, lyet.c_str(), "brother/750/1", "year/750/2"},
+        {"no numeral", {me, years, stop}, lyet.c_str(), "/604/2", "year/750/2"},
+        {"another noun", {me, five, years, stop}, dom.c_str(), "/604/2", "year/750/2"},
+        {"a question", {me, five, years, question}, lyet.c_str(), "/604/2", "year/750/2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        const int noun = Count() - 1;
+        std::snprintf(Node(noun).tokenText.data(), Node(noun).tokenText.size(), "%s", c.token);
+        MakeDativeOfAgeTheSubject(context);
+        EXPECT_EQ(Shape(1), c.first);
+        EXPECT_EQ(Shape(noun), c.noun);
+    }
+}
+
 // «Вчера было холодно.», «Завтра будет тепло.»: «было» or «будет» before a predicative of state
 // in a sentence of time words and adverbs is "it was" or "it will be", an adverb of its own, and
 // the state a plain adverb behind it. A subject, a dative, a predicative of place, a question,
