@@ -128,8 +128,8 @@ TEST_F(RuEnTranslation, VerblessPossessionTakesHave) {
 }
 
 // The instrumental of a role after «работать» takes "as", after «быть» and «стать» nothing; the
-// "any more" of «больше не» goes to the clause end behind a verb that governs a case, and a
-// duration after «работать» keeps its "for".
+// "any more" of «больше не» and the "yet" of «ещё не» go to the clause end behind a verb that
+// governs a case, and a duration after «работать» keeps its "for".
 TEST_F(RuEnTranslation, RoleInTheInstrumentalAndAnyMoreAtTheClauseEnd) {
     struct Case {
         std::string text;
@@ -142,6 +142,9 @@ TEST_F(RuEnTranslation, RoleInTheInstrumentalAndAnyMoreAtTheClauseEnd) {
         {"Я больше не работаю.", "I do not work any more."},
         {"Я больше не работаю врачом.", "I do not work as a doctor any more."},
         {"Дети больше не играют во дворе.", "The children do not play in the yard any more."},
+        {"Она ещё не пришла.", "She has not come yet."},
+        {"Дети еще не пришли домой.", "The children have not come home yet."},
+        {"Он ещё работает.", "He still works."},
         {"Она работала в школе три года.", "She worked at school for three years."},
         {"Он стал читать.", "He began to read."},
     };
@@ -903,7 +906,7 @@ TEST_F(RuEnTranslation, LikeOrLoveAndTheSimplePastOfAFinishedAct) {
         {"Мы купили новую машину.", "We bought a new car."},
         {"Мы не купили хлеб.", "We did not buy bread."},
         {"Она пришла домой?", "Did she come home?"},
-        {"Она ещё не пришла.", "She still has not come."},
+        {"Она ещё не пришла.", "She has not come yet."},
         {"Я бы купил машину.", "I would have bought a car."},
         {"Я только что пришёл.", "I just came."},
         {"Он купил хлеб вчера.", "He bought bread yesterday."},

@@ -140,7 +140,7 @@ void WalkVerbNetwork(TranslationContext &context);
 // «Дети больше не играют во дворе.»: the "any more" of «больше не», which the verb group leaves
 // before a verb that governs a case, goes to the end of its clause, behind the verb and its
 // complements ("The children do not play in the yard any more.", "I do not work as a doctor
-// any more.").
+// any more."); so does the "yet" of «ещё не» ("She has not come yet.").
 void MoveAnyMoreBehindClause(TranslationContext &context);
 void AnalyzeSentenceWords(TranslationContext &context);
 void GroupDigits(TranslationContext &context);

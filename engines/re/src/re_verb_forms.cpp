@@ -1478,8 +1478,10 @@ void MoveAnyMoreBehindClause(TranslationContext &context) {
     };
     for (int w = 1; w < count; ++w) {
         const ReadingVariant *english = rupair::GetReadingVariant(*context.words->Node(w), 0, 0);
+        // "yet" of «ещё не» goes there as well ("She has not come yet.").
         if (classAt(w) != 'd' || english == nullptr || english->paradigm != kFixedTextParadigm ||
-            std::strcmp(english->text.data(), "any more") != 0)
+            (std::strcmp(english->text.data(), "any more") != 0 &&
+             std::strcmp(english->text.data(), "yet") != 0))
             continue;
         int end = w + 1;
         bool verb = w > 1 && classAt(w - 1) == 'v';

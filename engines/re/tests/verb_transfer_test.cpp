@@ -760,6 +760,10 @@ TEST_F(VerbTransfer, AnyMoreGoesToTheClauseEnd) {
          {{'m', "I"}, {'d', "any more"}, {'v', "do not work"}},
          "I any more do not work"},
         {"another adverb", {{'m', "I"}, {'d', "more"}, {'v', "work"}, {'.', "."}}, "I more work ."},
+        {"yet",
+         {{'m', "she"}, {'d', "yet"}, {'v', "has not come"}, {'d', "home"}, {'.', "."}},
+         "she has not come home yet ."},
+        {"still", {{'m', "he"}, {'d', "still"}, {'v', "works"}, {'.', "."}}, "he still works ."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
