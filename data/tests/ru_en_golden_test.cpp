@@ -268,6 +268,23 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A word of place between a verb and its object goes behind the object; a duration after a verb
+// of no object keeps it in front.
+TEST_F(RuEnTranslation, PlaceGoesBehindTheObject) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Брат забыл дома свой зонт.", "The brother forgot his umbrella at home."},
+        {"Он читает дома книгу.", "He reads a book at home."},
+        {"Мы видели там большую собаку.", "We saw a big dog there."},
+        {"Они живут здесь десять лет.", "They have lived here for ten years."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // The age of a dative pronoun is "be" and "years old".
 TEST_F(RuEnTranslation, DativeOfAnAgeIsTheSubject) {
     struct Case {

@@ -490,6 +490,41 @@ void MovePlaceBehindState(TranslationContext &context) {
     }
 }
 
+void MovePlaceBehindObject(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const char placeClass = static_cast<char>(platform::oem866("г")[0]);
+    const int count = context.words->GetCount();
+    for (int w = 2; w + 2 <= count; ++w) {
+        const WordNode &place = *context.words->Node(w);
+        const ReadingVariant *english = rupair::GetReadingVariant(place, 0, 0);
+        if (WordClassOf(place) != placeClass || place.GetCount() != 1 || english == nullptr ||
+            english->paradigm != kFixedTextParadigm)
+            continue;
+        // The verb before it governs the accusative ('4'); a duration after a verb that governs
+        // none keeps its place («Они живут здесь десять лет.»).
+        const WordNode &verb = *context.words->Node(w - 1);
+        if (WordClassOf(verb) != 'v' || verb.codeString[rupair::ru::verb::kGovernedCase] != '4')
+            continue;
+        // After it up to the sentence end: one noun group of adjectives and a noun that is no
+        // nominative.
+        int e = w + 1;
+        while (e < count && WordClassOf(*context.words->Node(e)) == 'a')
+            ++e;
+        if (e + 1 > count)
+            continue;
+        const WordNode &noun = *context.words->Node(e);
+        const char end = WordClassOf(*context.words->Node(e + 1));
+        if (WordClassOf(noun) != 'n' || noun.codeString[rupair::ru::kCase] == '1' ||
+            (end != '.' && end != '!'))
+            continue;
+        for (int k = w; k < e; ++k)
+            context.words->SwapItems(static_cast<std::int16_t>(k),
+                                     static_cast<std::int16_t>(k + 1));
+        w = e;
+    }
+}
+
 void AddItToStateAfterBe(TranslationContext &context) {
     if (!context.words)
         return;

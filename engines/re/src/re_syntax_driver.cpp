@@ -306,6 +306,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     InvertQuestionAfterQuestionWord(context);
     AddBeToPredicativeAdjective(context);
     MovePlaceBehindState(context);
+    MovePlaceBehindObject(context);
     MakeDativeOfStateTheSubject(context);
     MakeDativeOfAgeTheSubject(context);
     AddItToStateAfterBe(context);

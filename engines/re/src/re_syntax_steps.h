@@ -122,6 +122,10 @@ void AddItToStateAfterBe(TranslationContext &context);
 // clause without a subject goes behind the state, where English puts it ("In summer it is very
 // hot here."); the place word would otherwise take the "be" as a predicate of its own.
 void MovePlaceBehindState(TranslationContext &context);
+// «Брат забыл дома свой зонт.»: a word of place («дома», «здесь») between a verb that governs the
+// accusative and its object noun group at the sentence end goes behind the object ("The brother
+// forgot his umbrella at home.").
+void MovePlaceBehindObject(TranslationContext &context);
 // «Вчера был сильный ветер.», «Завтра будет экзамен.»: a past or future of «быть» after time words
 // only, before a noun group in the nominative that ends the sentence, is the existential "there
 // was", "there were" or "there will be" of that noun ("Yesterday there was a strong wind.").

@@ -2483,6 +2483,57 @@ TEST_F(VerbTransfer, PlaceGoesBehindTheState) {
     }
 }
 
+// «Брат забыл дома свой зонт.»: a word of place between a verb that governs the accusative and
+// its object noun group at the sentence end goes behind the object; a verb that governs no
+// accusative, a nominative noun, a word after the noun or no verb before keep the order.
+TEST_F(VerbTransfer, PlaceGoesBehindTheObject) {
+    const std::string place = std::string(platform::oem866("г").data()) + "0r000000000000d000";
+    const std::string forgot = "v3pm004";
+    const std::string lived = "v3pp000";
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, const char *>> words; // code, text
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"an object group",
+         {{"n10m000000", "brother"},
+          {forgot, "forgot"},
+          {place, "at home"},
+          {"a4", "his"},
+          {"n40m000000", "umbrella"},
+          {".", "."}},
+         "brother forgot his umbrella at home ."},
+        {"a noun alone",
+         {{forgot, "reads"}, {place, "at home"}, {"n40g000000", "book"}, {"!", "!"}},
+         "reads book at home !"},
+        {"no accusative",
+         {{lived, "lived"}, {place, "here"}, {"a2", "ten"}, {"n20p000000", "years"}, {".", "."}},
+         "lived here ten years ."},
+        {"a nominative",
+         {{forgot, "sleeps"}, {place, "here"}, {"n10m000000", "cat"}, {".", "."}},
+         "sleeps here cat ."},
+        {"a word after the noun",
+         {{forgot, "forgot"},
+          {place, "at home"},
+          {"n40m000000", "umbrella"},
+          {"d000", "again"},
+          {".", "."}},
+         "forgot at home umbrella again ."},
+        {"no verb before",
+         {{place, "here"}, {"n40m000000", "umbrella"}, {".", "."}},
+         "here umbrella ."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        for (const auto &[code, text] : c.words)
+            AddFixed(code[0], text, code);
+        MovePlaceBehindObject(context);
+        EXPECT_EQ(Words(), c.expected);
+    }
+}
+
 } // namespace
 } // namespace rexlat::testing
 
