@@ -128,8 +128,8 @@ TEST_F(RuEnTranslation, VerblessPossessionTakesHave) {
 }
 
 // The instrumental of a role after «работать» takes "as", after «быть» and «стать» nothing; the
-// "any more" of «больше не» goes to the clause end behind a verb that governs a case, and a
-// duration after «работать» keeps its "for".
+// "any more" of «больше не» and the "yet" of «ещё не» go to the clause end behind a verb that
+// governs a case, and a duration after «работать» keeps its "for".
 TEST_F(RuEnTranslation, RoleInTheInstrumentalAndAnyMoreAtTheClauseEnd) {
     struct Case {
         std::string text;
@@ -142,6 +142,9 @@ TEST_F(RuEnTranslation, RoleInTheInstrumentalAndAnyMoreAtTheClauseEnd) {
         {"Я больше не работаю.", "I do not work any more."},
         {"Я больше не работаю врачом.", "I do not work as a doctor any more."},
         {"Дети больше не играют во дворе.", "The children do not play in the yard any more."},
+        {"Она ещё не пришла.", "She has not come yet."},
+        {"Дети еще не пришли домой.", "The children have not come home yet."},
+        {"Он ещё работает.", "He still works."},
         {"Она работала в школе три года.", "She worked at school for three years."},
         {"Он стал читать.", "He began to read."},
     };
@@ -256,6 +259,62 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Он будет работать завтра.", "He will work tomorrow."},
         {"Что лежит на столе?", "What lies on the table?"},
         {"Где моя книга?", "Where is my book?"},
+        // an infinitive after the verb
+        {"Что ты хочешь купить?", "What do you want to buy?"},
+        {"Где ты хочешь жить?", "Where do you want to live?"},
+        {"Что он хочет купить?", "What does he want to buy?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A word of place between a verb and its object goes behind the object; a duration after a verb
+// of no object keeps it in front.
+TEST_F(RuEnTranslation, PlaceGoesBehindTheObject) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Брат забыл дома свой зонт.", "The brother forgot his umbrella at home."},
+        {"Он читает дома книгу.", "He reads a book at home."},
+        {"Мы видели там большую собаку.", "We saw a big dog there."},
+        {"Они живут здесь десять лет.", "They have lived here for ten years."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// The age of a dative pronoun is "be" and "years old".
+TEST_F(RuEnTranslation, DativeOfAnAgeIsTheSubject) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Ему пять лет.", "He is five years old."},
+        {"Ей один год.", "She is one year old."},
+        {"Тебе три года.", "You are three years old."},
+        {"Нам сорок лет.", "We are forty years old."},
+        {"Сколько тебе лет?", "How old are you?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// «пожалуйста» between commas behind an imperative goes to the end of the request; the object
+// behind the imperative takes "the" as it does without it.
+TEST_F(RuEnTranslation, PleaseBetweenCommasGoesBehindTheRequest) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Принесите, пожалуйста, меню.", "Bring the menu, please."},
+        {"Откройте, пожалуйста, окно.", "Open the window, please."},
+        {"Садитесь, пожалуйста, здесь.", "Sit down here, please."},
+        {"Повторите, пожалуйста.", "Repeat, please."},
+        {"Пожалуйста, закройте дверь.", "Please close the door."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
@@ -864,7 +923,7 @@ TEST_F(RuEnTranslation, LikeOrLoveAndTheSimplePastOfAFinishedAct) {
         {"Мы купили новую машину.", "We bought a new car."},
         {"Мы не купили хлеб.", "We did not buy bread."},
         {"Она пришла домой?", "Did she come home?"},
-        {"Она ещё не пришла.", "She still has not come."},
+        {"Она ещё не пришла.", "She has not come yet."},
         {"Я бы купил машину.", "I would have bought a car."},
         {"Я только что пришёл.", "I just came."},
         {"Он купил хлеб вчера.", "He bought bread yesterday."},

@@ -15,7 +15,8 @@ bool IsSentenceEndClass(char c);
 // The form of "be" ("am", "are", "is") for the subject of a clause without a verb.
 const char *BeFormFor(const rupair::WordNode &subject);
 // The words after start + 1 up to the question mark are one plain clause: noun groups,
-// pronouns, prepositions, time words and adverbs that ask nothing, at least one word.
+// pronouns, prepositions, infinitives, time words and adverbs that ask nothing, at least one
+// word.
 bool PlainQuestionRest(const TranslationContext &context, int start);
 // A time word whose English stands at the clause end («вчера», «сегодня», «утром» …).
 bool IsClauseEndTimeWord(const rupair::WordNode &node);

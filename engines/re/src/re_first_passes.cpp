@@ -239,6 +239,43 @@ void DropCommaAfterPlease(TranslationContext &context) {
     DeleteWord(context, i + 1);
 }
 
+// «Принесите, пожалуйста, меню.»: "please" between commas behind an imperative that opens the
+// sentence goes with its comma to the sentence end, since English writes "Bring the menu,
+// please." (it gave "Bring, please, menu."). A clause with a comma or a question mark of its own
+// behind it keeps its words.
+void MovePleaseBehindImperativeClause(TranslationContext &context) {
+    const int i = context.wordIndex;
+    const int count = WordCount(context);
+    if (i < 3 || i + 3 > count || CodeOf(context, i - 1, kClassPos) != ',' ||
+        CodeOf(context, i + 1, kClassPos) != ',')
+        return;
+    const auto ends = [](unsigned char c) { return c == '.' || c == '!' || c == '?'; };
+    if (CodeOf(context, i - 2, kClassPos) != 'v' ||
+        CodeOf(context, i - 2, rupair::ru::verb::kPerson) != 'f' ||
+        (i > 3 && !ends(CodeOf(context, i - 3, kClassPos))))
+        return;
+    const rupair::ReadingVariant *part = FirstVariantOf(context, i);
+    if (part == nullptr || part->paradigm != kFixedTextParadigm ||
+        std::strcmp(part->text.data(), "please") != 0)
+        return;
+    int end = i + 2;
+    while (end <= count && !ends(CodeOf(context, end, kClassPos)) &&
+           CodeOf(context, end, kClassPos) != ',')
+        ++end;
+    if (end > count || end == i + 2 || CodeOf(context, end, kClassPos) == ',' ||
+        CodeOf(context, end, kClassPos) == '?')
+        return;
+    DeleteWord(context, static_cast<std::int16_t>(i + 1));
+    --end;
+    // "please" and then its comma move on, word by word, to the sentence end.
+    for (int w = i; w + 1 < end; ++w)
+        context.words->SwapItems(static_cast<std::int16_t>(w), static_cast<std::int16_t>(w + 1));
+    for (int w = i - 1; w + 2 < end; ++w)
+        context.words->SwapItems(static_cast<std::int16_t>(w), static_cast<std::int16_t>(w + 1));
+    // The word now behind the imperative has not been seen by the word rules.
+    context.wordIndex = static_cast<std::int16_t>(i - 2);
+}
+
 bool InNounRange(std::int16_t paradigm) {
     return rupair::IsInOpenRange(paradigm, Tables().flex.header[15], Tables().flex.header[16]) != 0;
 }
@@ -536,6 +573,7 @@ void ApplyWordRules(TranslationContext &context) {
     MarkSymbolTokenAtStart(context);
     MarkDotToken(context);
     DropCommaAfterPlease(context);
+    MovePleaseBehindImperativeClause(context);
     AppendOldToAgeWord(context);
 }
 

@@ -490,6 +490,41 @@ void MovePlaceBehindState(TranslationContext &context) {
     }
 }
 
+void MovePlaceBehindObject(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const char placeClass = static_cast<char>(platform::oem866("г")[0]);
+    const int count = context.words->GetCount();
+    for (int w = 2; w + 2 <= count; ++w) {
+        const WordNode &place = *context.words->Node(w);
+        const ReadingVariant *english = rupair::GetReadingVariant(place, 0, 0);
+        if (WordClassOf(place) != placeClass || place.GetCount() != 1 || english == nullptr ||
+            english->paradigm != kFixedTextParadigm)
+            continue;
+        // The verb before it governs the accusative ('4'); a duration after a verb that governs
+        // none keeps its place («Они живут здесь десять лет.»).
+        const WordNode &verb = *context.words->Node(w - 1);
+        if (WordClassOf(verb) != 'v' || verb.codeString[rupair::ru::verb::kGovernedCase] != '4')
+            continue;
+        // After it up to the sentence end: one noun group of adjectives and a noun that is no
+        // nominative.
+        int e = w + 1;
+        while (e < count && WordClassOf(*context.words->Node(e)) == 'a')
+            ++e;
+        if (e + 1 > count)
+            continue;
+        const WordNode &noun = *context.words->Node(e);
+        const char end = WordClassOf(*context.words->Node(e + 1));
+        if (WordClassOf(noun) != 'n' || noun.codeString[rupair::ru::kCase] == '1' ||
+            (end != '.' && end != '!'))
+            continue;
+        for (int k = w; k < e; ++k)
+            context.words->SwapItems(static_cast<std::int16_t>(k),
+                                     static_cast<std::int16_t>(k + 1));
+        w = e;
+    }
+}
+
 void AddItToStateAfterBe(TranslationContext &context) {
     if (!context.words)
         return;
@@ -551,6 +586,76 @@ void AddItToStateAfterBe(TranslationContext &context) {
     }
 }
 
+namespace {
+
+// The person of a dative pronoun as the subject: «мне» "I", «ему» "he", «им» "they".
+const char *SubjectOfDative(const WordNode &dative) {
+    const char person = dative.codeString[rupair::ru::noun::kPerson];
+    const char number = dative.codeString[rupair::ru::kGender];
+    const bool plural = number == 'p';
+    return person == '1'   ? (plural ? "we" : "I")
+           : person == '2' ? "you"
+           : plural        ? "they"
+           : number == 'f' ? "she"
+                           : "he";
+}
+
+// A dative pronoun alone in its reading, with no word but time words before it.
+bool IsLoneDativePronoun(TranslationContext &context, int w) {
+    const WordNode &dative = *context.words->Node(w);
+    return dative.codeString[0] == 'm' && dative.codeString[rupair::ru::kCase] == '3' &&
+           dative.GetCount() == 1 && dative.Reading(0)->GetCount() == 1 &&
+           rupair::GetReadingVariant(dative, 0, 0) != nullptr && OnlyTimeWordsBefore(context, w);
+}
+
+// Makes the word fixed text of class 'd', which takes no article and no form of its own.
+void MakeFixedWord(WordNode &word, const char *text) {
+    ReadingVariant &english = *word.Reading(0)->Variant(0);
+    english.paradigm = kFixedTextParadigm;
+    english.form = 0;
+    rupair::CopyString(text, english.text.data(), rupair::kVariantTextLength);
+    word.codeString.fill('0');
+    word.codeString[0] = 'd';
+    word.codeString[kClassPos] = 'd';
+}
+
+} // namespace
+
+void MakeDativeOfAgeTheSubject(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr auto kYears = platform::oem866("лет");
+    static constexpr auto kYear = platform::oem866("год");
+    static constexpr auto kYearGenitive = platform::oem866("года");
+    const int count = context.words->GetCount();
+    for (int w = 1; w + 3 <= count; ++w) {
+        if (!IsLoneDativePronoun(context, w))
+            continue;
+        // The numerals of the age, then «лет», «год» or «года» and the sentence end.
+        int k = w + 1;
+        while (k < count && WordClassOf(*context.words->Node(k)) == 'a' &&
+               context.words->Node(k)->GetCount() == 1)
+            ++k;
+        if (k == w + 1 || k + 1 > count)
+            continue;
+        WordNode &noun = *context.words->Node(k);
+        const std::string_view token(noun.tokenText.data());
+        const char end = WordClassOf(*context.words->Node(k + 1));
+        if (WordClassOf(noun) != 'n' || noun.GetCount() != 1 || noun.Reading(0)->GetCount() != 1 ||
+            (token != kYears.view() && token != kYear.view() && token != kYearGenitive.view()) ||
+            (end != '.' && end != '!'))
+            continue;
+        WordNode &dative = *context.words->Node(w);
+        const char person = dative.codeString[rupair::ru::noun::kPerson];
+        const bool plural = dative.codeString[rupair::ru::kGender] == 'p';
+        std::string subject = SubjectOfDative(dative);
+        subject += person == '1' && !plural ? " am" : !plural && person != '2' ? " is" : " are";
+        MakeFixedWord(dative, subject.c_str());
+        MakeFixedWord(noun, token == kYear.view() ? "year old" : "years old");
+        w = k;
+    }
+}
+
 void MakeDativeOfStateTheSubject(TranslationContext &context) {
     if (!context.words)
         return;
@@ -590,17 +695,10 @@ void MakeDativeOfStateTheSubject(TranslationContext &context) {
                 felt = &row;
         if (felt == nullptr)
             continue;
-        // The person of the dative is the subject: «мне» "I", «ему» "he", «им» "they".
         const char person = dative.codeString[rupair::ru::noun::kPerson];
-        const char number = dative.codeString[rupair::ru::kGender];
-        const bool plural = number == 'p';
-        const char *subject = person == '1'   ? (plural ? "we" : "I")
-                              : person == '2' ? "you"
-                              : plural        ? "they"
-                              : number == 'f' ? "she"
-                                              : "he";
+        const bool plural = dative.codeString[rupair::ru::kGender] == 'p';
         const bool single = !plural && person != '2';
-        std::string text = subject;
+        std::string text = SubjectOfDative(dative);
         if (tense == nullptr)
             text += person == '1' && !plural ? " am" : single ? " is" : " are";
         else if (std::strcmp(tense, "it was") == 0)

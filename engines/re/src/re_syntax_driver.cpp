@@ -306,7 +306,9 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     InvertQuestionAfterQuestionWord(context);
     AddBeToPredicativeAdjective(context);
     MovePlaceBehindState(context);
+    MovePlaceBehindObject(context);
     MakeDativeOfStateTheSubject(context);
+    MakeDativeOfAgeTheSubject(context);
     AddItToStateAfterBe(context);
     AddThereToBeBeforeNoun(context);
     AddThereToBeBeforeQuantity(context);

@@ -114,11 +114,18 @@ void AddBeToPredicativeAdjective(TranslationContext &context);
 // between and the sentence end after it, is the subject of "be" and the state its adjective
 // ("I am cold.", "He was hot.", "We will be bored.").
 void MakeDativeOfStateTheSubject(TranslationContext &context);
+// «Мне двадцать пять лет.»: a dative pronoun before the numerals of an age and «лет», «год» or
+// «года» at the sentence end is the subject of "be" ("I am twenty five years old.").
+void MakeDativeOfAgeTheSubject(TranslationContext &context);
 void AddItToStateAfterBe(TranslationContext &context);
 // «Летом здесь очень жарко.»: a word of place («здесь», «там») before a predicative of state in a
 // clause without a subject goes behind the state, where English puts it ("In summer it is very
 // hot here."); the place word would otherwise take the "be" as a predicate of its own.
 void MovePlaceBehindState(TranslationContext &context);
+// «Брат забыл дома свой зонт.»: a word of place («дома», «здесь») between a verb that governs the
+// accusative and its object noun group at the sentence end goes behind the object ("The brother
+// forgot his umbrella at home.").
+void MovePlaceBehindObject(TranslationContext &context);
 // «Вчера был сильный ветер.», «Завтра будет экзамен.»: a past or future of «быть» after time words
 // only, before a noun group in the nominative that ends the sentence, is the existential "there
 // was", "there were" or "there will be" of that noun ("Yesterday there was a strong wind.").
@@ -137,7 +144,7 @@ void WalkVerbNetwork(TranslationContext &context);
 // «Дети больше не играют во дворе.»: the "any more" of «больше не», which the verb group leaves
 // before a verb that governs a case, goes to the end of its clause, behind the verb and its
 // complements ("The children do not play in the yard any more.", "I do not work as a doctor
-// any more.").
+// any more."); so does the "yet" of «ещё не» ("She has not come yet.").
 void MoveAnyMoreBehindClause(TranslationContext &context);
 void AnalyzeSentenceWords(TranslationContext &context);
 void GroupDigits(TranslationContext &context);

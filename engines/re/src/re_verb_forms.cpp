@@ -789,7 +789,8 @@ bool PlainQuestionRest(const TranslationContext &context, int start) {
                                           : "";
         const bool timePhrase = c == 'j' && (text.starts_with("on ") || text.starts_with("at ") ||
                                              text.starts_with("in "));
-        plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' ||
+        // An infinitive after a verb such as "want" («Что ты хочешь купить?»).
+        plain = plain && (c == 'n' || c == 'a' || c == 'p' || c == 'm' || c == 'i' ||
                           IsClauseEndTimeWord(word) || timePhrase);
     }
     return plain && end > start + 2 && end <= count &&
@@ -1477,8 +1478,10 @@ void MoveAnyMoreBehindClause(TranslationContext &context) {
     };
     for (int w = 1; w < count; ++w) {
         const ReadingVariant *english = rupair::GetReadingVariant(*context.words->Node(w), 0, 0);
+        // "yet" of «ещё не» goes there as well ("She has not come yet.").
         if (classAt(w) != 'd' || english == nullptr || english->paradigm != kFixedTextParadigm ||
-            std::strcmp(english->text.data(), "any more") != 0)
+            (std::strcmp(english->text.data(), "any more") != 0 &&
+             std::strcmp(english->text.data(), "yet") != 0))
             continue;
         int end = w + 1;
         bool verb = w > 1 && classAt(w - 1) == 'v';

@@ -400,6 +400,84 @@ TEST_F(Words, CommaAfterPleaseAtTheSentenceStartGoes) {
     }
 }
 
+// «Принесите, пожалуйста, меню.»: "please" between commas behind an imperative that opens the
+// sentence goes with its comma to the sentence end; behind another word, before a second comma
+// or in a question it stays.
+TEST_F(Words, PleaseBehindAnImperativeGoesToTheSentenceEnd) {
+    const std::string comma = "," + std::string(26, ' ') + ",";
+    const std::string please = "j0" + std::string(25, ' ') + "j";
+    const std::string imperative = "vfre" + std::string(23, ' ') + "v";
+    const std::string present = "v3re" + std::string(23, ' ') + "v";
+    const std::string noun = "n1" + std::string(25, ' ') + "n";
+    const std::string stop = "." + std::string(26, ' ') + ".";
+    const std::string asks = "?" + std::string(26, ' ') + "?";
+    using Sentence = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        Sentence words; // text, code
+        int please;
+        const char *texts;
+    };
+    const Case cases[] = {
+        {{{"bring", imperative},
+          {",", comma},
+          {"please", please},
+          {",", comma},
+          {"the", noun},
+          {"menu", noun},
+          {".", stop}},
+         3,
+         "bring#|the#|menu#|,#|please#|.#"},
+        {{{"he", "m0"},
+          {".", stop},
+          {"bring", imperative},
+          {",", comma},
+          {"please", please},
+          {",", comma},
+          {"menu", noun},
+          {".", stop}},
+         5,
+         "he#|.#|bring#|menu#|,#|please#|.#"},
+        {{{"brings", present},
+          {",", comma},
+          {"please", please},
+          {",", comma},
+          {"menu", noun},
+          {".", stop}},
+         3,
+         "brings#|,#|please#|,#|menu#|.#"},
+        {{{"bring", imperative},
+          {",", comma},
+          {"please", please},
+          {",", comma},
+          {"menu", noun},
+          {",", comma},
+          {"tea", noun},
+          {".", stop}},
+         3,
+         "bring#|,#|please#|,#|menu#|,#|tea#|.#"},
+        {{{"say", imperative},
+          {",", comma},
+          {"please", please},
+          {",", comma},
+          {"where", noun},
+          {"?", asks}},
+         3,
+         "say#|,#|please#|,#|where#|?#"},
+        {{{"repeat", imperative}, {",", comma}, {"please", please}, {".", stop}},
+         3,
+         "repeat#|,#|please#|.#"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.texts);
+        Start();
+        for (const auto &[text, code] : c.words)
+            Add(text, code, text == "," || text == "." || text == "?" ? 'Z' : 'W');
+        context->wordIndex = static_cast<std::int16_t>(c.please);
+        ApplyWordRules(*context);
+        EXPECT_EQ(Texts(), c.texts);
+    }
+}
+
 TEST_F(Words, SymbolDotAndAgeWords) {
     // A token of signs opening the chunk, and a period token no word knows.
     Start();

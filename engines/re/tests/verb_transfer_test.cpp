@@ -760,6 +760,10 @@ TEST_F(VerbTransfer, AnyMoreGoesToTheClauseEnd) {
          {{'m', "I"}, {'d', "any more"}, {'v', "do not work"}},
          "I any more do not work"},
         {"another adverb", {{'m', "I"}, {'d', "more"}, {'v', "work"}, {'.', "."}}, "I more work ."},
+        {"yet",
+         {{'m', "she"}, {'d', "yet"}, {'v', "has not come"}, {'d', "home"}, {'.', "."}},
+         "she has not come home yet ."},
+        {"still", {{'m', "he"}, {'d', "still"}, {'v', "works"}, {'.', "."}}, "he still works ."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1861,6 +1865,24 @@ TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBeforeAnAdverb) {
     }
 }
 
+// «Где ты хочешь жить?»: an infinitive after the verb belongs to the plain rest of the
+// question, which takes the auxiliary ("Where do you want to live?"); a second finite verb
+// there keeps the words.
+TEST_F(VerbTransfer, QuestionWordTakesDoBeforeAVerbAndItsInfinitive) {
+    for (const char after : {'i', 'v'}) {
+        SCOPED_TRACE(after);
+        Restart();
+        AddFixed('d', "where", "d000");
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        Verb({{{kVerbParadigm, "want", 1}}}, "2re0000");
+        Verb({{{kFixedText, "to live", 0}}}, after == 'i' ? "0re0000" : "2re0000", after);
+        AddFixed('?', "?");
+        InvertQuestionAfterQuestionWord(context);
+        EXPECT_EQ(Shape(1), after == 'i' ? "where/32000/0+do/32000/0" : "where/32000/0");
+        EXPECT_EQ(Shape(4), "to live/32000/0");
+    }
+}
+
 // «Почему ты не спишь?»: the negation particle between the pronoun and the verb stays for the
 // verb network, which gives it "not" behind the pronoun ("Why do you not sleep?", "Why has she
 // not come?"); the verb after the auxiliary is fixed text, which takes no "do" of its own. A
@@ -2030,6 +2052,59 @@ TEST_F(VerbTransfer, DativeOfAFeltStateIsTheSubject) {
         if (std::string_view(c.first).find(' ') != std::string_view::npos) {
             EXPECT_EQ(ClassOf(1), 'd');
         }
+    }
+}
+
+// «Мне двадцать пять лет.», «Ей один год.»: a dative pronoun before the numerals of an age and
+// «лет», «год» or «года» at the sentence end is the subject of "be", the noun "years old"; a noun
+// owner, no numeral, another noun and a question keep the words.
+TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        const char *token; // the token of the last noun
+        const char *first; // the first word's reading after the step
+        const char *noun;  // the noun's reading after the step
+    };
+    const Word me{"m31e", {{604, "", 2}}};
+    const Word her{"m33f", {{607, "", 2}}};
+    const Word you{"m32e", {{605, "", 2}}};
+    const Word brother{"n30m000000", {{kNounParadigm, "brother", 1}}};
+    const Word twenty{"a000th2", {{kFixedText, "twenty", 0}}};
+    const Word five{"a000th2", {{kFixedText, "five", 0}}};
+    const Word one{"a000th2", {{kFixedText, "one", 0}}};
+    const Word years{"n20p000000", {{kNounParadigm, "year", 2}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Word question{"?", {{kFixedText, "?", 0}}};
+    const std::string lyet = platform::oem866("лет").data();
+    const std::string god = platform::oem866("год").data();
+    const std::string dom = platform::oem866("дом").data();
+    const Case cases[] = {
+        {"two numerals",
+         {me, twenty, five, years, stop},
+         lyet.c_str(),
+         "I am/32000/0",
+         "years old/32000/0"},
+        {"one year", {her, one, years, stop}, god.c_str(), "she is/32000/0", "year old/32000/0"},
+        {"the second person",
+         {you, five, years, stop},
+         lyet.c_str(),
+         "you are/32000/0",
+         "years old/32000/0"},
+        {"a noun owner", {brother, five, years, stop}, lyet.c_str(), "brother/750/1", "year/750/2"},
+        {"no numeral", {me, years, stop}, lyet.c_str(), "/604/2", "year/750/2"},
+        {"another noun", {me, five, years, stop}, dom.c_str(), "/604/2", "year/750/2"},
+        {"a question", {me, five, years, question}, lyet.c_str(), "/604/2", "year/750/2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        const int noun = Count() - 1;
+        std::snprintf(Node(noun).tokenText.data(), Node(noun).tokenText.size(), "%s", c.token);
+        MakeDativeOfAgeTheSubject(context);
+        EXPECT_EQ(Shape(1), c.first);
+        EXPECT_EQ(Shape(noun), c.noun);
     }
 }
 
@@ -2405,6 +2480,57 @@ TEST_F(VerbTransfer, PlaceGoesBehindTheState) {
         for (int w = 1; w <= Count(); ++w)
             order += (w > 1 ? " " : "") + (FirstText(w).empty() ? "was" : FirstText(w));
         EXPECT_EQ(order, c.expected);
+    }
+}
+
+// «Брат забыл дома свой зонт.»: a word of place between a verb that governs the accusative and
+// its object noun group at the sentence end goes behind the object; a verb that governs no
+// accusative, a nominative noun, a word after the noun or no verb before keep the order.
+TEST_F(VerbTransfer, PlaceGoesBehindTheObject) {
+    const std::string place = std::string(platform::oem866("г").data()) + "0r000000000000d000";
+    const std::string forgot = "v3pm004";
+    const std::string lived = "v3pp000";
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, const char *>> words; // code, text
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"an object group",
+         {{"n10m000000", "brother"},
+          {forgot, "forgot"},
+          {place, "at home"},
+          {"a4", "his"},
+          {"n40m000000", "umbrella"},
+          {".", "."}},
+         "brother forgot his umbrella at home ."},
+        {"a noun alone",
+         {{forgot, "reads"}, {place, "at home"}, {"n40g000000", "book"}, {"!", "!"}},
+         "reads book at home !"},
+        {"no accusative",
+         {{lived, "lived"}, {place, "here"}, {"a2", "ten"}, {"n20p000000", "years"}, {".", "."}},
+         "lived here ten years ."},
+        {"a nominative",
+         {{forgot, "sleeps"}, {place, "here"}, {"n10m000000", "cat"}, {".", "."}},
+         "sleeps here cat ."},
+        {"a word after the noun",
+         {{forgot, "forgot"},
+          {place, "at home"},
+          {"n40m000000", "umbrella"},
+          {"d000", "again"},
+          {".", "."}},
+         "forgot at home umbrella again ."},
+        {"no verb before",
+         {{place, "here"}, {"n40m000000", "umbrella"}, {".", "."}},
+         "here umbrella ."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        for (const auto &[code, text] : c.words)
+            AddFixed(code[0], text, code);
+        MovePlaceBehindObject(context);
+        EXPECT_EQ(Words(), c.expected);
     }
 }
 
