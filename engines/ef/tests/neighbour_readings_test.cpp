@@ -53,7 +53,8 @@ const Word kYou{"you", "m00m2rp", "vous", 335, 1};
 const Word kStop{".", ".", ""};
 
 // "you" is the object after a main verb when nothing more of its complements follows; after
-// an auxiliary, before a noun group or first in its clause it stays the subject.
+// an auxiliary, before a noun group or first in its clause it stays the subject, except before
+// the noun group of a verb of two complements ("I give you the book.").
 TEST_F(NeighbourReadingsTest, YouAfterAMainVerbIsItsObject) {
     struct Case {
         const char *name;
@@ -75,6 +76,35 @@ TEST_F(NeighbourReadingsTest, YouAfterAMainVerbIsItsObject) {
          {{"i", "m00e1rp"}, {"give", "i00\xE9"}, kYou, {"the", "t0"}},
          'r'},
         {"first in its clause", {kYou, see, {"me", "m00e1op"}, kStop}, 'r'},
+        {"after a verb of two complements, before an article",
+         {{"i", "m00e1rp"},
+          {"give", "i00\xE9"
+                   "0000f"},
+          kYou,
+          {"the", "t0"},
+          {"book", "n0"}},
+         'o'},
+        {"after a verb of two complements, before a noun",
+         {{"i", "m00e1rp"},
+          {"tell", "i00\xE9"
+                   "0000f"},
+          kYou,
+          {"stories", "n0"}},
+         'o'},
+        {"after a verb of two complements, before a preposition",
+         {{"i", "m00e1rp"},
+          {"give", "i00\xE9"
+                   "0000f"},
+          kYou,
+          {"to", "p0"}},
+         'o'},
+        {"after a verb of two complements, before a verb",
+         {{"i", "m00e1rp"},
+          {"tell", "i00\xE9"
+                   "0000f"},
+          kYou,
+          {"sleep", "i00\xE9"}},
+         'r'},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -41,6 +41,15 @@ bool EndsTheComplements(const Term *next) {
     return next == nullptr || In(next, 0, ".?!,;:)pdc");
 }
 
+// A verb of two complements ("give", "tell") carries 'f' at this code position.
+constexpr int kTwoComplementsAt = 8;
+
+// An article, a determiner, an adjective or a noun: the first word of a noun group, the
+// second complement after "you" ("I give you the book.").
+bool OpensANounGroup(const Term *next) {
+    return next != nullptr && In(next, 0, "tsan");
+}
+
 // The owner of a possessive determiner as the subject pronoun of «avoir mal à».
 struct Owner {
     std::string_view possessive;
@@ -61,8 +70,12 @@ std::string_view Surface(const Term *term) {
 void MarkObjectYou(TranslationContext &context) {
     const int c = context.itemCount;
     Term *word = At(context, c);
+    const Term *verb = At(context, c - 1);
     if (word == nullptr || std::string_view(word->text.data()) != "you" || CodeAt(word, 0) != 'm' ||
-        !IsMainVerb(At(context, c - 1)) || !EndsTheComplements(At(context, c + 1)))
+        !IsMainVerb(verb))
+        return;
+    if (!EndsTheComplements(At(context, c + 1)) &&
+        !(CodeAt(verb, kTwoComplementsAt) == 'f' && OpensANounGroup(At(context, c + 1))))
         return;
     word->codes[kCaseAt] = 'o';
 }
