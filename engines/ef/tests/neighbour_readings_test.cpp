@@ -195,6 +195,46 @@ TEST_F(NeighbourReadingsTest, ANounOfTimeTakesItsRenderingByTheNumberBeforeIt) {
     EXPECT_EQ(At(2)->Count(), 2) << "two renderings of one gender";
 }
 
+// "her" after a main verb or a preposition and before a group's end is the object pronoun
+// (class 'm', case 'o', feminine), its second reading; before a noun, after an auxiliary or
+// first in its clause it is the possessive determiner, its first reading.
+TEST_F(NeighbourReadingsTest, HerIsAnObjectPronounOrAPossessiveByItsNeighbours) {
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        bool pronoun;
+    };
+    const Word i{"i", "m00e1rp"};
+    const Word her{"her", "s00e", "s", 76, 1};
+    const std::vector<Case> cases = {
+        {"after a participle, before the full stop",
+         {{"we", "m00m1rp"}, {"have", "v6"}, {"seen", "v009"}, her, kStop},
+         true},
+        {"after a base form, at the text's end", {i, {"love", "i00\xE9"}, her}, true},
+        {"after a preposition, before a comma", {i, {"with", "p0"}, her, {",", ","}}, true},
+        {"before a noun", {i, {"see", "i00\xE9"}, her, {"book", "n0"}, kStop}, false},
+        {"first in its clause", {her, {"cat", "n0"}, {"sleeps", "v008"}, kStop}, false},
+        {"after an auxiliary", {{"is", "v1"}, her, {"cat", "n0"}, kStop}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.words);
+        int at = 1;
+        while (std::string(At(at)->text.data()) != "her")
+            ++at;
+        At(at)->AddVariant(333, 4, "", 1);
+        ASSERT_EQ(At(at)->Count(), 2);
+        context->itemCount = static_cast<std::int16_t>(at);
+        ChooseHerReading(*context);
+        ASSERT_EQ(At(at)->Count(), 1);
+        EXPECT_EQ(At(at)->GetVariantPart(0, 0)->paradigm, c.pronoun ? 333 : 76);
+        if (c.pronoun)
+            EXPECT_EQ(std::string(At(at)->codes.data(), 11), "m00e3op   f");
+        else
+            EXPECT_EQ(std::string(At(at)->codes.data(), 4), "s00e");
+    }
+}
+
 // A possessive, a noun and "hurts": the owner's pronoun, "has", «mal à», the article and the
 // noun; without a possessive before the noun the words stay.
 TEST_F(NeighbourReadingsTest, APainTakesAvoirMalA) {

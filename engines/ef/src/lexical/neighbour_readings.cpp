@@ -9,6 +9,7 @@
 #include "feframework/position_map.h"
 #include "platform/oem_literal.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -50,6 +51,10 @@ bool OpensANounGroup(const Term *next) {
     return next != nullptr && In(next, 0, "tsan");
 }
 
+// "her" as an object pronoun: the third person feminine singular in the object case ('o' at
+// position 5), as "him" is coded.
+constexpr char kObjectHerCode[] = "m00e3op   f";
+
 // The owner of a possessive determiner as the subject pronoun of «avoir mal à».
 struct Owner {
     std::string_view possessive;
@@ -78,6 +83,24 @@ void MarkObjectYou(TranslationContext &context) {
         !(CodeAt(verb, kTwoComplementsAt) == 'f' && OpensANounGroup(At(context, c + 1))))
         return;
     word->codes[kCaseAt] = 'o';
+}
+
+void ChooseHerReading(TranslationContext &context) {
+    const int c = context.itemCount;
+    Term *word = At(context, c);
+    if (word == nullptr || std::string_view(word->text.data()) != "her" || CodeAt(word, 0) != 's' ||
+        word->Count() != 2)
+        return;
+    const Term *before = At(context, c - 1);
+    const bool object =
+        (IsMainVerb(before) || In(before, 0, "p")) && EndsTheComplements(At(context, c + 1));
+    if (!object) {
+        word->RemoveVariant(word->Variant(1));
+        return;
+    }
+    word->RemoveVariant(word->Variant(0));
+    std::fill(word->codes.begin(), word->codes.end(), '\0');
+    std::memcpy(word->codes.data(), kObjectHerCode, sizeof kObjectHerCode - 1);
 }
 
 void SayAgeWithAvoir(TranslationContext &context) {
