@@ -92,8 +92,12 @@ void ChooseHerReading(TranslationContext &context) {
         word->Count() != 2)
         return;
     const Term *before = At(context, c - 1);
-    const bool object =
-        (IsMainVerb(before) || In(before, 0, "p")) && EndsTheComplements(At(context, c + 1));
+    const Term *next = At(context, c + 1);
+    // Before an article after a verb of two complements it is the first complement ("I give
+    // her the book."); before a noun it stays the possessive ("He gives her book to John.").
+    const bool object = (IsMainVerb(before) || In(before, 0, "p")) &&
+                        (EndsTheComplements(next) || (CodeAt(before, kTwoComplementsAt) == 'f' &&
+                                                      next != nullptr && In(next, 0, "t")));
     if (!object) {
         word->RemoveVariant(word->Variant(1));
         return;
