@@ -53,7 +53,8 @@ const Word kYou{"you", "m00m2rp", "vous", 335, 1};
 const Word kStop{".", ".", ""};
 
 // "you" is the object after a main verb when nothing more of its complements follows; after
-// an auxiliary, before a noun group or first in its clause it stays the subject.
+// an auxiliary, before a noun group or first in its clause it stays the subject, except before
+// the noun group of a verb of two complements ("I give you the book.").
 TEST_F(NeighbourReadingsTest, YouAfterAMainVerbIsItsObject) {
     struct Case {
         const char *name;
@@ -75,6 +76,35 @@ TEST_F(NeighbourReadingsTest, YouAfterAMainVerbIsItsObject) {
          {{"i", "m00e1rp"}, {"give", "i00\xE9"}, kYou, {"the", "t0"}},
          'r'},
         {"first in its clause", {kYou, see, {"me", "m00e1op"}, kStop}, 'r'},
+        {"after a verb of two complements, before an article",
+         {{"i", "m00e1rp"},
+          {"give", "i00\xE9"
+                   "0000f"},
+          kYou,
+          {"the", "t0"},
+          {"book", "n0"}},
+         'o'},
+        {"after a verb of two complements, before a noun",
+         {{"i", "m00e1rp"},
+          {"tell", "i00\xE9"
+                   "0000f"},
+          kYou,
+          {"stories", "n0"}},
+         'o'},
+        {"after a verb of two complements, before a preposition",
+         {{"i", "m00e1rp"},
+          {"give", "i00\xE9"
+                   "0000f"},
+          kYou,
+          {"to", "p0"}},
+         'o'},
+        {"after a verb of two complements, before a verb",
+         {{"i", "m00e1rp"},
+          {"tell", "i00\xE9"
+                   "0000f"},
+          kYou,
+          {"sleep", "i00\xE9"}},
+         'r'},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,6 +193,64 @@ TEST_F(NeighbourReadingsTest, ANounOfTimeTakesItsRenderingByTheNumberBeforeIt) {
     context->itemCount = 2;
     ChooseTimeNounRendering(*context);
     EXPECT_EQ(At(2)->Count(), 2) << "two renderings of one gender";
+}
+
+// "her" after a main verb or a preposition and before a group's end is the object pronoun
+// (class 'm', case 'o', feminine), its second reading; before a noun, after an auxiliary or
+// first in its clause it is the possessive determiner, its first reading.
+TEST_F(NeighbourReadingsTest, HerIsAnObjectPronounOrAPossessiveByItsNeighbours) {
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        bool pronoun;
+    };
+    const Word i{"i", "m00e1rp"};
+    const Word her{"her", "s00e", "s", 76, 1};
+    const std::vector<Case> cases = {
+        {"after a participle, before the full stop",
+         {{"we", "m00m1rp"}, {"have", "v6"}, {"seen", "v009"}, her, kStop},
+         true},
+        {"after a base form, at the text's end", {i, {"love", "i00\xE9"}, her}, true},
+        {"after a preposition, before a comma", {i, {"with", "p0"}, her, {",", ","}}, true},
+        {"before a noun", {i, {"see", "i00\xE9"}, her, {"book", "n0"}, kStop}, false},
+        {"after a verb of two complements, before an article",
+         {i,
+          {"give", "i00\xE9"
+                   "0000f"},
+          her,
+          {"the", "t0"},
+          {"book", "n0"}},
+         true},
+        {"after a verb of two complements, before a noun",
+         {i,
+          {"give", "i00\xE9"
+                   "0000f"},
+          her,
+          {"book", "n0"}},
+         false},
+        {"after another verb, before an article",
+         {i, {"see", "i00\xE9"}, her, {"the", "t0"}},
+         false},
+        {"first in its clause", {her, {"cat", "n0"}, {"sleeps", "v008"}, kStop}, false},
+        {"after an auxiliary", {{"is", "v1"}, her, {"cat", "n0"}, kStop}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.words);
+        int at = 1;
+        while (std::string(At(at)->text.data()) != "her")
+            ++at;
+        At(at)->AddVariant(333, 4, "", 1);
+        ASSERT_EQ(At(at)->Count(), 2);
+        context->itemCount = static_cast<std::int16_t>(at);
+        ChooseHerReading(*context);
+        ASSERT_EQ(At(at)->Count(), 1);
+        EXPECT_EQ(At(at)->GetVariantPart(0, 0)->paradigm, c.pronoun ? 333 : 76);
+        if (c.pronoun)
+            EXPECT_EQ(std::string(At(at)->codes.data(), 11), "m00e3op   f");
+        else
+            EXPECT_EQ(std::string(At(at)->codes.data(), 4), "s00e");
+    }
 }
 
 // A possessive, a noun and "hurts": the owner's pronoun, "has", «mal à», the article and the

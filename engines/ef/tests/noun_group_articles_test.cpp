@@ -159,6 +159,31 @@ TEST_F(NounGroupArticlesTest, AVerbOfLikingTakesTheDefiniteArticle) {
     EXPECT_EQ(Choose(3, 3, 'e', 'm'), "de le ");
 }
 
+// The object of a negated verb (head mark 'r' at position 9) takes «de» for its partitive or
+// plural article («Il ne boit pas de vin.», «Je ne vois pas de chats.»); after a verb of
+// liking it keeps the definite article of the thing in general («Je n'aime pas le café.»).
+TEST_F(NounGroupArticlesTest, TheObjectOfANegatedVerbTakesDe) {
+    struct Case {
+        const char *name;
+        const char *verb;
+        char number;
+        const char *article;
+    };
+    const std::vector<Case> cases = {
+        {"a mass noun after boire", "b#", 'e', "de "},
+        {"a plural after voir", "voi#", 'm', "de "},
+        {"a mass noun after aimer", "aim#", 'e', "le "},
+        {"a plural after aimer", "aim#", 'm', "les "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Put({{"m0", "je#"}, {"v0", c.verb}, {"f0", "pas#"}, {"n0", "vin#", {{9, 'r'}}}});
+        (*context->sentenceItems)[2].paradigms[0] = 141;
+        (*context->sentenceItems)[2].formCodes[0] = 3;
+        EXPECT_EQ(Choose(4, 4, c.number, 'm'), c.article);
+    }
+}
+
 TEST_F(NounGroupArticlesTest, AClauseWithoutAVerbOrATitleTakesNoDefiniteArticle) {
     Put({{"t0", "@#"}, {"n0", "chat#"}}, false);
     EXPECT_EQ(Choose(1, 2, 'e', 'm'), "");

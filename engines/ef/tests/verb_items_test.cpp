@@ -86,6 +86,16 @@ TEST_F(VerbItemTest, AQuestionIsReorderedWithOrWithoutEstCeQue) {
          "le# chien# est# ici# ?# ",
          3},
         {{{"v1", "est#"}, {"m0", "il#"}, {"d0", "ici#"}, {"?0", "?#"}}, "il# est# ici# ?# ", 2},
+        // A verb-or-adjective word after the noun ends the subject as an adjective does, and
+        // the pronoun goes behind the verb ("Is the shop open today?").
+        {{{"v1", "est#"},
+          {"t0", "le#"},
+          {"n0", "magasin#"},
+          {"yv", "ouv#"},
+          {"d0", "aujourd'hui#"},
+          {"?0", "?#"}},
+         "le# magasin# est# ouv# aujourd'hui# ?# ",
+         3},
     };
     for (const Case &c : cases) {
         PutItems(context, c.items);

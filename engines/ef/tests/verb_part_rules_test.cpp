@@ -378,7 +378,9 @@ TEST_F(VerbPartRulesTest, ANounAfterAContrastingConjunctionTakesNoArticle) {
 
 // The article mark (position 9) of the verb's noun complement: a noun of kind 'D' after a
 // verb that is not negated takes 'p'; the complement of a negated verb of complements
-// (position 15 't', 'b' or 'f') takes 'r', unless the verb is of kind 'm' or 'h'.
+// (position 15 't', 'b' or 'f'), of a direct object ('s') or of no complement letter takes
+// 'r', also a mass noun ('p'), unless the verb is of kind 'm' or 'h' or the copula (positions
+// 13 'r' and 18 't': «Ce n'est pas une voiture.»).
 TEST_F(VerbPartRulesTest, TheComplementTakesTheArticleMarkOfTheVerb) {
     struct Case {
         const char *name;
@@ -393,7 +395,11 @@ TEST_F(VerbPartRulesTest, TheComplementTakesTheArticleMarkOfTheVerb) {
         {"negated verb of complements", {{26, '1'}, {15, 't'}}, {}, 'r'},
         {"negated verb, kind D", {{26, '1'}, {15, 't'}}, {{5, 'D'}}, 'r'},
         {"negated verb of kind m", {{26, '1'}, {15, 't'}, {4, 'm'}}, {}, '0'},
-        {"negated verb of no complement letter", {{26, '1'}}, {}, '0'},
+        {"negated verb of no complement letter", {{26, '1'}}, {}, 'r'},
+        {"negated verb of a direct object", {{26, '1'}, {15, 's'}, {13, 'r'}}, {}, 'r'},
+        {"negated verb, mass noun", {{26, '1'}, {15, 's'}}, {{9, 'p'}}, 'r'},
+        {"negated copula", {{26, '1'}, {13, 'r'}, {18, 't'}}, {}, '0'},
+        {"mass noun, verb not negated", {{15, 's'}}, {{9, 'p'}}, 'p'},
         {"plain noun", {}, {}, '0'},
     };
     for (const Case &c : cases) {

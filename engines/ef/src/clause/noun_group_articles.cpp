@@ -113,7 +113,7 @@ void DefiniteChoice(TranslationContext &context, int a, int b, char gender, char
             T.clear();
             return;
         }
-        if (h9 == 'r' && b == a) {
+        if (h9 == 'r' && b == a && !AfterAVerbOfLiking(context, a)) {
             T = "de ";
             return;
         }
@@ -146,7 +146,7 @@ void DefiniteChoice(TranslationContext &context, int a, int b, char gender, char
         T.clear();
         return;
     }
-    if (h9 == 'r') {
+    if (h9 == 'r' && !AfterAVerbOfLiking(context, a)) {
         T = "de ";
         return;
     }

@@ -364,9 +364,14 @@ void NounMarks(VerbPartRun &r, int h) {
         Put(context, h, 10, t.agreementGender);
         Put(context, h, 3, t.agreementNumber);
     }
+    // The direct object of any negated verb but the copula takes «de» for its indefinite or
+    // partitive article too («Je n'ai pas de voiture.», «Il ne boit pas de vin.»), not the
+    // complement of «être» («Ce n'est pas une voiture.»).
     const int o = r.H(O);
+    const bool complementKind =
+        In(PC[15], "tbfs") || (PC[15] == '0' && !(PC[13] == 'r' && PC[18] == 't'));
     if (O != 0 && Valid(context, o) && Cls(context, o) == 'n' &&
-        (In(At(context, o, 9), "i0") || At(context, o, 5) == 'D') && In(PC[15], "tbf") &&
+        (In(At(context, o, 9), "i0p") || At(context, o, 5) == 'D') && complementKind &&
         !In(PC[4], "mh") && !plainCode && t.negationBeforeVerb == 0)
         Put(context, o, 9, 'r');
 }

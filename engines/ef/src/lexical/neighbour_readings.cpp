@@ -9,6 +9,7 @@
 #include "feframework/position_map.h"
 #include "platform/oem_literal.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -41,6 +42,19 @@ bool EndsTheComplements(const Term *next) {
     return next == nullptr || In(next, 0, ".?!,;:)pdc");
 }
 
+// A verb of two complements ("give", "tell") carries 'f' at this code position.
+constexpr int kTwoComplementsAt = 8;
+
+// An article, a determiner, an adjective or a noun: the first word of a noun group, the
+// second complement after "you" ("I give you the book.").
+bool OpensANounGroup(const Term *next) {
+    return next != nullptr && In(next, 0, "tsan");
+}
+
+// "her" as an object pronoun: the third person feminine singular in the object case ('o' at
+// position 5), as "him" is coded.
+constexpr char kObjectHerCode[] = "m00e3op   f";
+
 // The owner of a possessive determiner as the subject pronoun of «avoir mal à».
 struct Owner {
     std::string_view possessive;
@@ -61,10 +75,36 @@ std::string_view Surface(const Term *term) {
 void MarkObjectYou(TranslationContext &context) {
     const int c = context.itemCount;
     Term *word = At(context, c);
+    const Term *verb = At(context, c - 1);
     if (word == nullptr || std::string_view(word->text.data()) != "you" || CodeAt(word, 0) != 'm' ||
-        !IsMainVerb(At(context, c - 1)) || !EndsTheComplements(At(context, c + 1)))
+        !IsMainVerb(verb))
+        return;
+    if (!EndsTheComplements(At(context, c + 1)) &&
+        !(CodeAt(verb, kTwoComplementsAt) == 'f' && OpensANounGroup(At(context, c + 1))))
         return;
     word->codes[kCaseAt] = 'o';
+}
+
+void ChooseHerReading(TranslationContext &context) {
+    const int c = context.itemCount;
+    Term *word = At(context, c);
+    if (word == nullptr || std::string_view(word->text.data()) != "her" || CodeAt(word, 0) != 's' ||
+        word->Count() != 2)
+        return;
+    const Term *before = At(context, c - 1);
+    const Term *next = At(context, c + 1);
+    // Before an article after a verb of two complements it is the first complement ("I give
+    // her the book."); before a noun it stays the possessive ("He gives her book to John.").
+    const bool object = (IsMainVerb(before) || In(before, 0, "p")) &&
+                        (EndsTheComplements(next) || (CodeAt(before, kTwoComplementsAt) == 'f' &&
+                                                      next != nullptr && In(next, 0, "t")));
+    if (!object) {
+        word->RemoveVariant(word->Variant(1));
+        return;
+    }
+    word->RemoveVariant(word->Variant(0));
+    std::fill(word->codes.begin(), word->codes.end(), '\0');
+    std::memcpy(word->codes.data(), kObjectHerCode, sizeof kObjectHerCode - 1);
 }
 
 void SayAgeWithAvoir(TranslationContext &context) {

@@ -13,6 +13,12 @@ namespace efxlat {
 // it before the verb («Je vous vois.»). Anywhere else it stays the subject.
 void MarkObjectYou(TranslationContext &context);
 
+// "her" holds the possessive determiner («son», «sa», «ses») and the object pronoun («la»,
+// «elle»): right after a main verb or a preposition and before a group's end, or after a verb
+// of two complements and before an article, it is the pronoun, coded as "him" is with the
+// feminine; anywhere else the possessive.
+void ChooseHerReading(TranslationContext &context);
+
 // "be", a number, a noun of time and "old" ("He is ten years old."): the verb takes the
 // paradigm after its own (avoir for être) and "old" goes, so that the age reads «Il a dix
 // ans.». It works on the number at ItemCount.

@@ -854,6 +854,7 @@ void RunWordRules(TranslationContext &context) {
         MakeIngNoun(context);
     ApplyPronounRules(context);
     MarkObjectYou(context);
+    ChooseHerReading(context);
     SayPainWithAvoir(context);
 }
 

@@ -148,10 +148,11 @@ bool Handler::QuestionInversion() {
                 continue;
             // After "be" an adverb right after a noun or a pronoun ends the subject as well
             // ("Is the dog here?" «Le chien est-il ici ?»); without it the question kept the
-            // English order («Est le chien ici ?»).
+            // English order («Est le chien ici ?»). A verb-or-adjective word ("open") after
+            // the noun ends it as an adjective does («Le magasin est-il ouvert ?»).
             accepted =
                 Ok(i) && (In(i, 0, "=t") ||
-                          ((Cls(i) == 'a' || (Sub(i) == '8' && Ok(i - 1) && In(i - 1, 0, "md"))) &&
+                          ((In(i, 0, "ay") || (Sub(i) == '8' && Ok(i - 1) && In(i - 1, 0, "md"))) &&
                            IsGroupEndOrArticleAfter(context, i) != 0) ||
                           (Cls(i) == 'd' && Ok(i - 1) && In(i - 1, 0, "nm")));
             if (!accepted)
