@@ -13,6 +13,7 @@
 #include "feframework/word_items.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace efxlat::testing {
@@ -52,6 +53,15 @@ protected:
         if (HasFatalFailure())
             return;
         context->lexColl.reset(new feframework::LexColl);
+    }
+    // Appends a word to the word list as a lookup with these first code characters would
+    // make it, and answers its Term.
+    Term *AppendLookedUpWord(const std::string &text, const std::string &code) {
+        ResetLookupRecord(*context, text.c_str());
+        std::memcpy(context->dictionary.wordRecord.Codes, code.data(), code.size());
+        const auto at = static_cast<std::int16_t>(context->lexColl->GetCount() + 1);
+        AddTermFromLookup(*context, context->dictionary.wordRecord, at);
+        return TermAt(*context, at);
     }
 };
 

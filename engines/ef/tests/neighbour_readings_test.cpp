@@ -31,13 +31,9 @@ class NeighbourReadingsTest : public EfWordListTest {
 protected:
     void Put(const std::vector<Word> &words) {
         context->lexColl.reset(new feframework::LexColl);
-        for (const Word &w : words) {
-            ResetLookupRecord(*context, w.text.c_str());
-            std::memcpy(context->dictionary.wordRecord.Codes, w.code.data(), w.code.size());
-            const auto at = static_cast<std::int16_t>(context->lexColl->GetCount() + 1);
-            AddTermFromLookup(*context, context->dictionary.wordRecord, at);
-            TermAt(*context, at)->SetSingleVariant(w.paradigm, w.formCode, w.rendering);
-        }
+        for (const Word &w : words)
+            AppendLookedUpWord(w.text, w.code)
+                ->SetSingleVariant(w.paradigm, w.formCode, w.rendering);
     }
     Term *At(int i) const { return TermAt(*context, static_cast<std::int16_t>(i)); }
     int Count() const { return context->lexColl->GetCount(); }

@@ -32,11 +32,7 @@ protected:
     void Put(const std::vector<Word> &words) {
         context->lexColl.reset(new feframework::LexColl);
         for (const Word &w : words) {
-            ResetLookupRecord(*context, w.text.c_str());
-            std::memcpy(context->dictionary.wordRecord.Codes, w.code.data(), w.code.size());
-            const auto at = static_cast<std::int16_t>(context->lexColl->GetCount() + 1);
-            AddTermFromLookup(*context, context->dictionary.wordRecord, at);
-            Term *term = TermAt(*context, at);
+            Term *term = AppendLookedUpWord(w.text, w.code);
             term->SetSingleVariant(w.paradigm, w.formCode, w.renderings[0]);
             for (std::size_t k = 1; k < w.renderings.size(); ++k)
                 term->AddVariant(kLit, 0, w.renderings[k].c_str(), 1);
