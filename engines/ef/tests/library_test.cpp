@@ -313,6 +313,30 @@ TEST_F(BuiltData, AVerbOrAdjectiveBehindAnAuxiliaryIsTheVerb) {
     }
 }
 
+// "please" that opens a request stays in front, set off by a comma; at the end of the request
+// it follows a comma of its own.
+TEST_F(BuiltData, PleaseOpensItsRequestBeforeAComma) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"Please wait here.", "S'il vous pla\x8Ct, attendez ici."},
+        {"Please help me.", "S'il vous pla\x8Ct, aidez-moi."},
+        {"Please, wait here.", "S'il vous pla\x8Ct, attendez ici."},
+        {"Please don't open the window.", "S'il vous pla\x8Ct, n'ouvrez pas la fen\x88tre."},
+        {"Wait here, please.", "Attendez ici, s'il vous pla\x8Ct."},
+        {"Can you help me, please?", "Pouvez-vous m'aider, s'il vous pla\x8Ct ?"},
+        {"Please.", "S'il vous pla\x8Ct."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
 // Object pronouns before the verb: a direct object («les», «me», «nous»), two objects in
 // French order, a reflexive verb with «se» and «être» in the compound tenses, and the past
 // participle agreeing with a direct object or a reflexive one before it.
