@@ -561,6 +561,8 @@ TEST_F(BuiltData, ThatWhereHowAndTimesTakeTheirFrench) {
         {"I see the book that you want.", "Je vois le livre que vous voulez."},
         {"I know that he is here.", "Je sais qu'il est ici."},
         {"That woman sleeps.", "Cette femme dort."},
+        {"Who is that man?", "Qui est cet homme ?"},
+        {"I like that car.", "J'aime cette voiture."},
         {"That is good.", "C'est bon."},
         {"Where is the station?", "O\x97 est la gare ?"},
         {"I know how he sleeps.", "Je sais comment il dort."},
