@@ -330,7 +330,7 @@ void MoveAdverbsBehindVerb(TranslationContext &context, int k, int start, int v0
         if (IsClass(context, v, "d"))
             DropMarkedGroups(context, v);
         // "Please wait here.": the adverb of politeness that opens the request stays in front
-        // of the verb, set off by a comma («S'il vous plaît, attendez ici.»).
+        // of the verb, set off by a comma (Â«S'il vous plaÃ®t, attendez ici.Â»).
         if (v == start + 1 && IsClass(context, v, "d") && At(context, v, 4) == kPolitenessMark &&
             v < context.itemCount && !IsClass(context, v + 1, kMarks)) {
             VariantTable polite = Load(context, v);
