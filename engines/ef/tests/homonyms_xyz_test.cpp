@@ -359,6 +359,47 @@ TEST_F(HomonymTest, VerbGroupsPastThirtyAreCountedOnly) {
 }
 
 // An item outside the chunk is left alone.
+// Behind an auxiliary of the plain verb (sub-classes '2' to '5'), directly or after at most two
+// of a subject pronoun and "not", a 'y' homonym with the plain-form mark becomes the plain verb
+// 'i' with its verb readings only; anything else stays as it is.
+TEST_F(HomonymTest, AYHomonymBehindAnAuxiliaryBecomesThePlainVerb) {
+    const BuiltItem open{"yv", "ouv#ouvert#", {{3, '\xE9'}}};
+    const BuiltItem you{"m0", "vous#", {{5, 'r'}}};
+    const BuiltItem notItem{"f0", "pas#"};
+    const BuiltItem stop{".0", ".#"};
+    struct Case {
+        const char *what;
+        std::vector<BuiltItem> items;
+        int recoded;
+    };
+    const Case cases[] = {
+        {"modal", {{"v3", "@#"}, open, stop}, 2},
+        {"do, not", {{"v5", "@#"}, notItem, open, stop}, 3},
+        {"will, pronoun", {{"v2", "@#"}, you, open, stop}, 3},
+        {"pronoun and not", {{"v5", "@#"}, you, notItem, open, stop}, 4},
+        {"be", {{"v1", "@#"}, open, stop}, 0},
+        {"three between", {{"v5", "@#"}, you, notItem, notItem, open, stop}, 0},
+        {"object pronoun", {{"v3", "@#"}, {"m0", "le#", {{5, 'o'}}}, open, stop}, 0},
+        {"noun-or-verb", {{"v3", "@#"}, {"x6", "travaill#trav#", {{3, '\xE9'}}}, stop}, 0},
+        {"no plain form", {{"v3", "@#"}, {"yv", "ouv#ouvert#"}, stop}, 0},
+    };
+    for (const Case &c : cases) {
+        Put(c.items);
+        const int homonym = static_cast<int>(c.items.size()) - 1;
+        Pairs(homonym, {{151, 41}, {61, 1}});
+        const std::string before = Code(homonym, 2);
+        EXPECT_EQ(ReadPlainVerbAfterAuxiliary(context, 1), c.recoded) << c.what;
+        if (c.recoded != 0) {
+            EXPECT_EQ(Code(homonym, 2), "i0") << c.what;
+            EXPECT_EQ(At(homonym).paradigms[0], 151) << c.what;
+            EXPECT_NE(At(homonym).paradigms[1], 61) << c.what << ": the adjective reading stays";
+        } else {
+            EXPECT_EQ(Code(homonym, 2), before) << c.what;
+            EXPECT_EQ(At(homonym).paradigms[1], 61) << c.what;
+        }
+    }
+}
+
 TEST_F(HomonymTest, AnItemOutsideTheChunkIsLeftAlone) {
     Put({{"ze", "ferm#"}, {".0", ".#"}});
     HandleClassXYZ(context, &clauseVerb, 5, 0);

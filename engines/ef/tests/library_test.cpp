@@ -286,6 +286,57 @@ TEST_F(BuiltData, VerbGroupsWithAuxiliariesAndModals) {
     }
 }
 
+// A verb-or-adjective word ("open") is the verb behind an auxiliary that takes the plain verb,
+// also with the inverted subject or "not" between, and the adjective after "be"; the simple
+// past of a regular verb is the perfect.
+TEST_F(BuiltData, AVerbOrAdjectiveBehindAnAuxiliaryIsTheVerb) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"Don't open the window.", "N'ouvrez pas la fen\x88tre."},
+        {"Do not open the door.", "N'ouvrez pas la porte."},
+        {"Can you open the door?", "Pouvez-vous ouvrir la porte ?"},
+        {"He must open the door.", "Il doit ouvrir la porte."},
+        {"Open the window.", "Ouvrez la fen\x88tre."},
+        {"The door is open.", "La porte est ouverte."},
+        {"I must work.", "Je dois travailler."},
+        {"He waited.", "Il a attendu."},
+        {"She worked here.", "Elle a travaill\x82 ici."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
+// "please" that opens a request stays in front, set off by a comma; at the end of the request
+// it follows a comma of its own.
+TEST_F(BuiltData, PleaseOpensItsRequestBeforeAComma) {
+    Start();
+    struct Case {
+        const char *english;
+        const char *french;
+    };
+    const Case cases[] = {
+        {"Please wait here.", "S'il vous pla\x8Ct, attendez ici."},
+        {"Please help me.", "S'il vous pla\x8Ct, aidez-moi."},
+        {"Please, wait here.", "S'il vous pla\x8Ct, attendez ici."},
+        {"Please don't open the window.", "S'il vous pla\x8Ct, n'ouvrez pas la fen\x88tre."},
+        {"Wait here, please.", "Attendez ici, s'il vous pla\x8Ct."},
+        {"Can you help me, please?", "Pouvez-vous m'aider, s'il vous pla\x8Ct ?"},
+        {"Please.", "S'il vous pla\x8Ct."},
+    };
+    for (const Case &c : cases) {
+        RecordingHost host(c.english);
+        EXPECT_EQ(session.translate(&host.request, &RecordingHost::Callback), 0) << c.english;
+        EXPECT_EQ(host.Output(), c.french) << c.english;
+    }
+}
+
 // Object pronouns before the verb: a direct object («les», «me», «nous»), two objects in
 // French order, a reflexive verb with «se» and «être» in the compound tenses, and the past
 // participle agreeing with a direct object or a reflexive one before it.
@@ -510,6 +561,8 @@ TEST_F(BuiltData, ThatWhereHowAndTimesTakeTheirFrench) {
         {"I see the book that you want.", "Je vois le livre que vous voulez."},
         {"I know that he is here.", "Je sais qu'il est ici."},
         {"That woman sleeps.", "Cette femme dort."},
+        {"Who is that man?", "Qui est cet homme ?"},
+        {"I like that car.", "J'aime cette voiture."},
         {"That is good.", "C'est bon."},
         {"Where is the station?", "O\x97 est la gare ?"},
         {"I know how he sleeps.", "Je sais comment il dort."},

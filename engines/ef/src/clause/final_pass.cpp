@@ -34,6 +34,8 @@ constexpr int kTextLimit = feframework::kText86;
 constexpr char kInsertionMark = '\x17';
 // Items of punctuation, which take no word in front of them.
 constexpr char kMarks[] = ".,;:!?";
+// The mark at position 4 of an adverb of politeness ("please"), which opens its request.
+constexpr char kPolitenessMark = 'k';
 constexpr auto kWayOf = platform::oem850("la façon de");
 // The alternatives that only the clause transfer needed: construction marks left on a verb
 // or adjective group.
@@ -327,6 +329,19 @@ void MoveAdverbsBehindVerb(TranslationContext &context, int k, int start, int v0
             break;
         if (IsClass(context, v, "d"))
             DropMarkedGroups(context, v);
+        // "Please wait here.": the adverb of politeness that opens the request stays in front
+        // of the verb, set off by a comma («S'il vous plaît, attendez ici.»).
+        if (v == start + 1 && IsClass(context, v, "d") && At(context, v, 4) == kPolitenessMark &&
+            v < context.itemCount && !IsClass(context, v + 1, kMarks)) {
+            VariantTable polite = Load(context, v);
+            for (int g = 0; g >= 0 && g < polite.PartCount(); g = polite.NextGroup(g)) {
+                const int last = polite.GroupLastPart(g);
+                polite.InsertPartText(last, ",",
+                                      static_cast<int>(std::strlen(polite.parts[last].text)));
+            }
+            Store(context, v, polite);
+            continue;
+        }
         VariantTable table = Load(context, v);
         int beforeItem = 0;
         for (int z = 0; z < kParts && table.parts[z].paradigm != 0;) {

@@ -124,7 +124,12 @@ void ThatRules::Run() {
         return;
     }
     if (NoClauseFollows(context, i) != 0) {
-        ChooseCeOrCela(context, i);
+        // "Who is that man?": before a noun of no clause of its own "that" is its
+        // determiner.
+        if (next == 'n')
+            SetDemonstrativeDeterminer(context, i);
+        else
+            ChooseCeOrCela(context, i);
         return;
     }
     const char prev2 = Cls(context, i - 2);

@@ -464,4 +464,29 @@ void HandleClassXYZ(TranslationContext &context, std::int16_t *clauseVerbItem, i
         h.DecideXY();
 }
 
+int ReadPlainVerbAfterAuxiliary(TranslationContext &context, int auxiliary) {
+    const auto InSet = [](char c, const char *set) {
+        return c != '\0' && std::strchr(set, c) != nullptr;
+    };
+    const char *aux = CodeOf(context, auxiliary);
+    if (aux == nullptr || aux[0] != 'v' || !InSet(aux[1], "2345"))
+        return 0;
+    int k = auxiliary + 1;
+    for (int skipped = 0; skipped < 2 && k < context.itemCount; ++skipped, ++k) {
+        const char *between = CodeOf(context, k);
+        if (between == nullptr)
+            return 0;
+        const bool subjectPronoun = between[0] == 'm' && InSet(between[5], "rm");
+        if (!subjectPronoun && between[0] != 'f')
+            break;
+    }
+    char *own = CodeOf(context, k);
+    if (own == nullptr || own[0] != 'y' || own[3] != kE9)
+        return 0;
+    KeepVerbVariants(context, static_cast<std::int16_t>(k));
+    own[0] = 'i';
+    own[1] = '0';
+    return k;
+}
+
 } // namespace efxlat

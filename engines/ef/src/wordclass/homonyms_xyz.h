@@ -16,6 +16,13 @@ namespace efxlat {
 void HandleClassXYZ(TranslationContext &context, std::int16_t *clauseVerbItem, int i,
                     int clauseStart);
 
+// The verb-or-adjective homonym (class 'y') whose verb reading is a plain form (0xE9 at position 3)
+// behind the auxiliary item that takes the plain verb ("can", "must", "will", "would", "do": class
+// 'v', sub-classes '2' to '5'), right after it or after at most two of a subject pronoun and "not"
+// ("Can you open", "Do not open"), keeps its verb readings and becomes a plain verb (class 'i'),
+// which the verb rules give its infinitive. The item recoded, 0 when none is.
+int ReadPlainVerbAfterAuxiliary(TranslationContext &context, int auxiliary);
+
 // The adjective ('a') or participle ('e') reading of a homonym, without a verb group.
 void ResolveXYZReading(TranslationContext &context, int i, char letter);
 

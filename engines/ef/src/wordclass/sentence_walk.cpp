@@ -456,6 +456,7 @@ void Dispatch(TranslationContext &context, int &i) {
         }
         break;
     case 'v':
+        ReadPlainVerbAfterAuxiliary(context, i);
         // A plain form that the clause-taking verb before it recoded as a verb ("says they
         // sleep") is still the present after its subject.
         if (CodeOf(context, i)[3] == '\xE9' && VerbEntryCount(context.clause) > 0 &&
