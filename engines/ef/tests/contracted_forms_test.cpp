@@ -111,7 +111,7 @@ TEST_F(AuxiliaryPhraseTest, ThePhraseOfTheAuxiliaryTakesInItsWords) {
     context->itemCount = 1;
     ExpandContractedForm(*context);
     ASSERT_EQ(Count(), 2);
-    // "he" is the pronoun paradigm 332 («il»), its stem empty.
+    // "he" is the pronoun paradigm 332 (Â«ilÂ»), its stem empty.
     EXPECT_EQ(At(1)->GetVariantPart(0, 0)->paradigm, 332);
     EXPECT_EQ(Rendering(2), "bye");
     EXPECT_EQ(context->itemCount, 2);

@@ -1,7 +1,7 @@
 // The level rules of the subject side on levels built here, on the sample's inflection table:
 // the predicate agrees with a pronoun subject and with coordinated subjects, the subject list
-// of a level, an impersonal "it" as «il», «ce» or «cela», and a predicate whose verb item
-// cannot be found.
+// of a level, an impersonal "it" as «il», «ce» or «cela», a predicate whose verb item cannot
+// be found, and a passive clause made active.
 #include "context_fixture.h"
 #include "item_builder.h"
 
@@ -244,6 +244,38 @@ TEST_F(LevelRulesTest, ARelativeSubjectTakesItsAntecedentsNumber) {
         EXPECT_EQ(Form(3), c.verb);
         EXPECT_EQ(At(2).code[3], c.number);
     }
+}
+
+// A passive predicate (a voice mark outside "0axr" at position 5 of its code) makes the
+// clause active: "by" and its noun become the subject and the old subject the object, the
+// preposition emptied; without an agent an empty item after the predicate becomes «on», put
+// before it, and the old subject goes behind the predicate.
+TEST_F(LevelRulesTest, APassiveClauseBecomesActive) {
+    const std::string built = "b\xE2ti#";
+    // "The bridge was built by John.": John, the emptied preposition, the predicate, the bridge.
+    Put({{"n0", "pont#"}, {"vp", built}, {"p0", "par#", {{4, 'd'}}}, {"n0", "John#"}, {".0", ".#"}},
+        {2}, 1);
+    Code(1, "n00e000000m");
+    Code(2, "vpe30p00000");
+    ApplyLevelRules(*context, 1, 1, 5);
+    EXPECT_NE(std::string(At(1).text).find("John#"), std::string::npos) << At(1).text;
+    EXPECT_STREQ(At(2).text, "#");
+    EXPECT_EQ(std::string(At(2).code, 9), "d00000000");
+    EXPECT_EQ(At(3).text, built);
+    EXPECT_STREQ(At(4).text, "pont#");
+
+    // "The bridge was built.": the empty item after the predicate is the subject «on», put
+    // before the predicate, which becomes active; the bridge is its object.
+    Put({{"n0", "pont#"}, {"vp", built}, {"d0", "@#"}, {".0", ".#"}}, {2}, 1);
+    Code(1, "n00e000000m");
+    Code(2, "vpe30p00000");
+    ApplyLevelRules(*context, 1, 1, 4);
+    EXPECT_STREQ(At(1).text, "on#");
+    EXPECT_EQ(std::string(At(1).code, 7), "m00e3rp");
+    EXPECT_EQ(At(2).text, built);
+    EXPECT_EQ(At(2).code[5], '0');
+    EXPECT_EQ(At(2).code[22], 'p');
+    EXPECT_STREQ(At(3).text, "pont#");
 }
 
 } // namespace level_rules_test
