@@ -115,10 +115,10 @@ constexpr const char *kAddedWords = "entry patate\n"
                                     "    group\n"
                                     "      tr 51 1 potato\n"
                                     "end\n"
-                                    "entry verre\n"
+                                    "entry gobelet\n"
                                     "  code n00a\n"
                                     "  group\n"
-                                    "    tr 51 1 glass\n"
+                                    "    tr 51 1 tumbler\n"
                                     "  phrase de suite\n"
                                     "    code d000\n"
                                     "    group\n"
@@ -221,12 +221,12 @@ TEST_F(PluralAnalysis, APhraseOfANounIsMadePlural) {
 }
 
 TEST_F(PluralAnalysis, APhraseOfAnotherClassIsCutBackToTheWord) {
-    ASSERT_EQ(Analyze("verres de suite ."), 1);
+    ASSERT_EQ(Analyze("gobelets de suite ."), 1);
     EXPECT_EQ(context->lexical.phraseLength, 0);
     EXPECT_EQ(RecordCodes(), "n00c");
     EXPECT_EQ(context->lookup.lookupRecord.FormCodes[0], 2);
-    EXPECT_EQ(Text(1).rfind("verre", 0), 0u) << Text(1);
-    EXPECT_EQ(Analyze("verres de suite .", 1), 0) << "no phrase is left";
+    EXPECT_EQ(Text(1).rfind("gobelet", 0), 0u) << Text(1);
+    EXPECT_EQ(Analyze("gobelets de suite .", 1), 0) << "no phrase is left";
 }
 
 TEST_F(PluralAnalysis, AMarkedNounPhraseNeedsTheWordsEndingBehindIt) {
