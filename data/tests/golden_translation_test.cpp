@@ -188,6 +188,23 @@ TEST_F(EnRuTranslation, AgeIsTheOwnersInTheDative) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// "May" inside a sentence is the month, written small in Russian after an ordinal as any month
+// is.
+TEST_F(EnRuTranslation, TheMonthMayIsWrittenSmall) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"The concert is on the tenth of May.", "Концерт десятого мая."},
+        {"I was born on the first of May.", "Я родился первого мая."},
+        {"Dr. Brown came on the first of March.", "Доктор Браун пришёл первого марта."},
+        {"We arrived in May.", "Мы приехали в мае."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // Past "do" right before a verb of a single act with a result gives the perfective past, as the
 // plain past does; any other verb, and "did not" with its own word, keep the entry's aspect.
 TEST_F(EnRuTranslation, DidBeforeAVerbOfAResultTakesThePerfective) {

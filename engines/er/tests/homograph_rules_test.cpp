@@ -217,6 +217,36 @@ TEST_F(HomographRules, AMonthOrTheModalHomographBeforeADayMakesOneDateWord) {
           });
 }
 
+// A capitalised word inside a sentence keeps its capital unless it is a month: a month noun or
+// the modal "may", whose capital there marks the month («десятого мая»). Other capitalised
+// words and other verbs keep the mark.
+TEST_F(HomographRules, AMonthInsideASentenceLosesItsCapital) {
+    const std::string june = R(platform::oem866("июн"));
+    Check(ApplyCapitalizedWordRule,
+          {
+              {"the modal homograph of the month",
+               {"of p000t of# 32000/0", "may v3000000m may# 110/1 W L"},
+               2,
+               {"of:p000t:of/32000/0", "may:v3000000m:may/110/1"},
+               2},
+              {"a month noun",
+               {"of p000t of# 32000/0", "june n0000\xA1t " + june + "# 11/1 W L"},
+               2,
+               {"of:p000t:of/32000/0", "june:n0000\xA1t:" + june + "/11/1"},
+               2},
+              {"a modal that is no month's homograph",
+               {"can v3000000 can# 110/1 W L"},
+               1,
+               {"can:v3000000^L:can/110/1"},
+               1},
+              {"a capitalised noun that is no month",
+               {"company n0000c company# 11/1 W L"},
+               1,
+               {"company:n0000c^L:company/11/1"},
+               1},
+          });
+}
+
 TEST_F(HomographRules, NumeralsTakeTheNounTheyCount) {
     const std::string three = R(platform::oem866("тр"));
     const std::string books = R(platform::oem866("книг"));

@@ -99,6 +99,13 @@ bool Capitalised(char mark) {
     return mark == 'C' || mark == 'L';
 }
 
+// The modal "may", the homograph of the month: inside a sentence only the month is written
+// with a capital, and Russian writes the month small («десятого мая»).
+bool IsMayHomograph(TranslationContext &context, int i) {
+    return ClassOf(context, i) == 'v' && CodeAt(context, i, kCodeFeature) == '3' &&
+           CodeAt(context, i, 8) == 'm';
+}
+
 } // namespace
 
 void ApplyCapitalizedWordRule(TranslationContext &context) {
@@ -108,7 +115,8 @@ void ApplyCapitalizedWordRule(TranslationContext &context) {
         return;
     const auto at = static_cast<std::int16_t>(i);
     const char f5 = GetNounCodeChar(context, at, 5);
-    if ((f5 == kMonthMark || f5 == 'a') && GetNounCodeChar(context, at, 6) == 't')
+    if (((f5 == kMonthMark || f5 == 'a') && GetNounCodeChar(context, at, 6) == 't') ||
+        IsMayHomograph(context, i))
         word->codeString[kCodeLength - 1] = ' ';
     if (const rupair::ReadingVariant *v = FirstVariant(context, i)) {
         if (v->paradigm == kMonthParadigmMark && v->form == 1)
