@@ -188,6 +188,27 @@ TEST_F(EnRuTranslation, AgeIsTheOwnersInTheDative) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// "become" and "seem" take an adjective in the instrumental, in the subject's gender and number,
+// as they take a noun; "be" keeps its short or full form.
+TEST_F(EnRuTranslation, AVerbOfTheInstrumentalTakesAnAdjectiveInTheInstrumental) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"He seems happy.", "Он кажется счастливым."},
+        {"She became tired.", "Она стала усталой."},
+        {"This book seems interesting.", "Эта книга кажется интересной."},
+        {"The sky seems blue.", "Небо кажется синим."},
+        {"They became rich.", "Они стали богатыми."},
+        {"She seems a good teacher.", "Она кажется хорошим учителем."},
+        {"The film is boring.", "Фильм скучен."},
+        {"The car is red.", "Машина красная."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // "May" inside a sentence is the month, written small in Russian after an ordinal as any month
 // is.
 TEST_F(EnRuTranslation, TheMonthMayIsWrittenSmall) {

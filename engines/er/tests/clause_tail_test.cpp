@@ -1231,6 +1231,45 @@ TEST_F(ClauseTail, AdjectiveAfterACopulaTakesTheShortFormOfTheSubject) {
     }
 }
 
+// A verb of the instrumental ("become", "seem": 's' at code position 15) takes an adjective after
+// it in the instrumental, in the subject's gender and number («Она стала усталой», «Они стали
+// богатыми»); a verb of another government leaves it as it was.
+TEST_F(ClauseTail, AdjectiveAfterAVerbOfTheInstrumentalTakesTheInstrumental) {
+    struct Case {
+        const char *what;
+        char government;
+        char number;
+        char gender;
+        char genderCode; // the subject's agreement code and form column
+        std::int16_t formColumn;
+        std::int16_t form;
+    };
+    const Case cases[] = {
+        {"masculine", 's', 'e', 'm', '1', 1, 6},
+        {"feminine", 's', 'e', 'g', '5', 1, 12},
+        {"neuter", 's', 'e', 's', '4', 1, 18},
+        {"plural", 's', 'm', '0', '1', 7, 25},
+        {"a verb of the accusative", 'f', 'e', 'g', '5', 1, 1},
+    };
+    for (const Case &c : cases) {
+        const std::string verb = Code("v", {{15, c.government}});
+        Items({{Code("m"), RU("она#")},
+               {verb, RU("ста#")},
+               {Code("a"), RU("устал#"), {{301, 1}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3, 4});
+        Level(1, 4);
+        context->transfer.levels[1].subjectGroup = 1;
+        context->transfer.subjectItem = 1;
+        context->transfer.subjectNumber = c.number;
+        context->transfer.subjectGender = c.gender;
+        context->transfer.subjectGenderCode = c.genderCode;
+        context->transfer.subjectFormCode = c.formColumn;
+        Run(verb, 2, 4, 4);
+        EXPECT_EQ(Form(3), c.form) << c.what;
+    }
+}
+
 TEST_F(ClauseTail, PrepositionAndConjunctionBeforeANounExchangeTheirTranslations) {
     struct Case {
         std::string preposition;

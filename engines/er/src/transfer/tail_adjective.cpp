@@ -47,9 +47,15 @@ void AgreeWithVerb(TranslationContext &c, TailWalk &w, int current) {
         w.roleValue = 4;
     } else if (v13 != 'b' && !(v13 == 'r' && infinitiveVerb)) {
         if (v13 != 'r') {
-            if (((V(w, 15) != 'b' || t.secondObjectGroup != 0) &&
-                 (V(w, 5) == '0' || (V(w, 15) != 's' && current > g0 + 2))) ||
-                afterJoin) {
+            if (V(w, 15) == 's' && t.objectGroup == 0 && !afterJoin && Cls(c, current) == 'a') {
+                // A verb of the instrumental ("become", "seem") takes an adjective right after
+                // it as it takes a noun: in the instrumental, agreeing with the subject («Она
+                // стала усталой», «Книга кажется интересной»).
+                w.roleValue = 4;
+                t.objectGroup = static_cast<std::int16_t>(g);
+            } else if (((V(w, 15) != 'b' || t.secondObjectGroup != 0) &&
+                        (V(w, 5) == '0' || (V(w, 15) != 's' && current > g0 + 2))) ||
+                       afterJoin) {
                 DefaultAgreement(t);
             } else {
                 const int io = t.objectGroup != 0 ? GroupItem(c, t.objectGroup) : 0;
