@@ -188,6 +188,24 @@ TEST_F(EnRuTranslation, AgeIsTheOwnersInTheDative) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A question word before "be", its subject and an adjective asks for that word: only the verb
+// moves, with no «действительно ли» of a yes/no question.
+TEST_F(EnRuTranslation, AQuestionWordBeforeBeAndAnAdjectiveAsksForThatWord) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Why is she sad?", "Почему она грустна?"},
+        {"Why is the soup cold?", "Почему суп холоден?"},
+        {"Why are you sad?", "Почему вы грустны?"},
+        {"Why is he tired?", "Почему он устал?"},
+        {"Where are you?", "Где вы?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // "become" and "seem" take an adjective in the instrumental, in the subject's gender and number,
 // as they take a noun; "be" keeps its short or full form.
 TEST_F(EnRuTranslation, AVerbOfTheInstrumentalTakesAnAdjectiveInTheInstrumental) {
