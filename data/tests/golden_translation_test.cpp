@@ -188,6 +188,21 @@ TEST_F(EnRuTranslation, AgeIsTheOwnersInTheDative) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// An adjective of a state before "to" takes the bare infinitive; "too" before it makes a purpose.
+TEST_F(EnRuTranslation, AnInfinitiveAfterAnAdjectiveIsBareUnlessTooMakesAPurpose) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"We were glad to help you.", "Мы были рады помочь вам."},
+        {"I am ready to help you.", "Я готов помочь вам."},
+        {"The tea is too hot to drink.", "Чай слишком горяч, чтобы выпить."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // A question word before "be", its subject and an adjective asks for that word: only the verb
 // moves, with no «действительно ли» of a yes/no question.
 TEST_F(EnRuTranslation, AQuestionWordBeforeBeAndAnAdjectiveAsksForThatWord) {

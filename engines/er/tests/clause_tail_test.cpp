@@ -1150,6 +1150,44 @@ TEST_F(ClauseTail, InfinitiveLinksBareOrOpensAPurposeClause) {
     }
 }
 
+// After "be" and an adjective of a state the infinitive is bare («рады помочь»); after "too" and
+// the adjective, or after two adjectives ("old enough"), it opens a purpose clause.
+TEST_F(ClauseTail, InfinitiveAfterAnAdjectiveIsBareUnlessTooOrEnoughMakeAPurpose) {
+    struct Case {
+        const char *what;
+        std::string firstCode; // the word before the adjective, empty for none
+        std::string firstText;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"an adjective alone", "", "", RU("помо#")},
+        {"too and the adjective", Code("d"), RU("слишком#"), RU(", чтобы помо#")},
+        {"an adjective and enough", Code("a"), RU("стар#"), RU(", чтобы помо#")},
+    };
+    const std::string verb = Code("v");
+    for (const Case &c : cases) {
+        const Row be{verb, RU("б#")};
+        const Row adjective{Code("a"), RU("рад#"), {{301, 1}}};
+        const Row infinitive{Code("i"), RU("помо#"), {{460, 2}}};
+        const Row stop{Code("."), ".#"};
+        int at = 0;
+        if (c.firstCode.empty()) {
+            Items({be, adjective, infinitive, stop});
+            Groups({1, 2, 3, 4});
+            Level(1, 4);
+            Run(verb, 1, 4, 4);
+            at = 3;
+        } else {
+            Items({be, {c.firstCode, c.firstText, {{301, 1}}}, adjective, infinitive, stop});
+            Groups({1, 2, 3, 4, 5});
+            Level(1, 5);
+            Run(verb, 1, 5, 5);
+            at = 4;
+        }
+        EXPECT_EQ(TextOf(at), c.text) << c.what;
+    }
+}
+
 TEST_F(ClauseTail, CoordinatedInfinitivesTakeTheFiniteFormsOfTheFirst) {
     struct Case {
         const char *what;

@@ -336,8 +336,14 @@ void Infinitive::Run() const {
     } else if ((InSet(v11, "0abx") && V(w, 12) != 's') ||
                (t.objectGroup != 0 && (v11 == 'd' || v11 == 'y')) ||
                ((v11 == 'w' || v11 == 'm') && t.objectGroup != 0 && t.secondObjectGroup != 0)) {
-        // A purpose clause.
-        if (Cur(5) == '0' || GAt(c, g - 1, kCodeClass) != 'n') {
+        if (Cls(c, b) == 'a' && Cls(c, b - 1) != 'a' && !tail::TextIs(c, b - 1, Ru("слишком#"))) {
+            // An adjective of a state before the infinitive takes it bare («рады помочь»,
+            // «готов помочь»); after "too" and after an adjective with "enough" it stays a
+            // purpose («слишком горяч, чтобы пить»).
+            Placeholder();
+            ParticipleStep();
+        } else if (Cur(5) == '0' || GAt(c, g - 1, kCodeClass) != 'n') {
+            // A purpose clause.
             Placeholder();
             Conjunction(g, kChtoby);
             ParticipleStep();
