@@ -289,5 +289,24 @@ TEST_F(EnRuTranslation, AVerbOfPlacingTakesTheAccusativeOfDirection) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A place that Russian names with «на» keeps it after "in" whatever words stand between,
+// and water keeps «в» after "in".
+TEST_F(EnRuTranslation, APlaceOfNaTakesNaAfterIn) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"My father works in a big factory.", "Мой отец работает на большом заводе."},
+        {"She is in our kitchen.", "Она на нашей кухне."},
+        {"We met in a small square.", "Мы встретились на маленькой площади."},
+        {"Put the bags in our kitchen.", "Положите сумки на нашу кухню."},
+        {"They swam in a big lake.", "Они плавали в большом озере."},
+        {"We swam in the sea.", "Мы плавали в море."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
