@@ -183,6 +183,8 @@ TEST_F(EnRuTranslation, AgeIsTheOwnersInTheDative) {
         {"They are ten years old.", "Им десять лет."},
         {"The house is two hundred years old.", "Дому двести лет."},
         {"How old are you?", "Сколько вам лет?"},
+        {"He is one year old.", "Ему один год."},
+        {"The baby was one year old.", "Ребёнку был один год."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -870,12 +870,16 @@ TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
         bool old;
         std::int16_t wantOwner;
         std::int16_t wantYears;
+        char numeralClass = 'h';
     };
     const Case cases[] = {
         {"my son is seven", false, ' ', true, 3, 8},
         {"my son was two", true, '2', true, 3, 2},
         {"my son was one", true, '1', true, 3, 1},
         {"without old", false, ' ', false, 1, 11},
+        // "one" before its noun is an adjective of the group, which keeps its number mark.
+        {"my son is one, an adjective of the group", false, '1', true, 3, 1, 'a'},
+        {"my son was one, an adjective of the group", true, '1', true, 3, 1, 'a'},
     };
     for (const Case &c : cases) {
         Items({{Code("s"), RU("м#"), {{321, 1}}},
@@ -883,7 +887,7 @@ TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
                {Code("v", {{1, '3'}, {3, c.past ? 'p' : 'e'}}),
                 c.past ? RU("б#") : "@#",
                 {{c.past ? std::int16_t{729} : kFixedTextParadigm, c.past ? 7 : 0}}},
-               {Code("h", {{4, c.governs}}), RU("сем#"), {{94, 5}}},
+               {Code(std::string(1, c.numeralClass), {{4, c.governs}}), RU("сем#"), {{94, 5}}},
                {Code("n"), "#", {{53, 11}}},
                c.old ? Row{Code("a"), RU("стар#"), {{301, 25}}} : Row{Code("d"), RU("здесь#")},
                {Code("."), ".#"}});
@@ -894,7 +898,8 @@ TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
             continue;
         EXPECT_EQ(Item(1).forms[0], 3) << c.name;
         EXPECT_EQ(Item(4).forms[0], 1) << c.name;
-        EXPECT_EQ(Item(3).forms[0], c.past ? 9 : 0) << c.name;
+        // «был один год», «было два года».
+        EXPECT_EQ(Item(3).forms[0], !c.past ? 0 : c.governs == '1' ? 7 : 9) << c.name;
         EXPECT_EQ(TextOf(6), "#") << c.name;
     }
     // A personal pronoun opens the sentence alone: «Они» → «Им десять лет».

@@ -1288,7 +1288,10 @@ void PutAgeOwnerInDative(TranslationContext &context) {
         const bool present = std::strcmp(be.text, "@#") == 0;
         const bool past = be.paradigms[0] == 729 && std::strcmp(be.text, Ru("б#").data()) == 0;
         const int numeral = owner + 2, years = owner + 3, old = owner + 4;
-        if ((cls(owner + 1) != 'v' && !past) || (!present && !past) || cls(numeral) != 'h' ||
+        // "one" agrees with its noun as an adjective, and the noun group gave it that class.
+        const bool counted = cls(numeral) == 'h' ||
+                             (cls(numeral) == 'a' && ReadItem(context, numeral).code[4] == '1');
+        if ((cls(owner + 1) != 'v' && !past) || (!present && !past) || !counted ||
             !single(numeral) || cls(years) != 'n' || ReadItem(context, years).paradigms[0] != 53 ||
             cls(old) != 'a' || std::strcmp(ReadItem(context, old).text, Ru("стар#").data()) != 0 ||
             old + 1 > count || !in(cls(old + 1), ".!?"))
@@ -1300,13 +1303,14 @@ void PutAgeOwnerInDative(TranslationContext &context) {
             if (item->code[kCodeClass] != 't')
                 item->forms[0] = DativeOfNominative(item->paradigms[0], item->forms[0]);
         }
-        // «было» in the past; the numeral in the nominative and «год» in the case it governs:
-        // «один год», «два года», «пять лет».
-        if (past)
-            WritableItem(context, owner + 1)->forms[0] = 9;
+        // The numeral in the nominative and «год» in the case it governs: «один год», «два
+        // года», «пять лет»; the past agrees with «один год» («был») and is «было» before a
+        // number of years.
         SentenceItem *number = WritableItem(context, numeral);
         number->forms[0] = 1;
         const char governs = number->code[4];
+        if (past)
+            WritableItem(context, owner + 1)->forms[0] = governs == '1' ? 7 : 9;
         WritableItem(context, years)->forms[0] = governs == '1' ? 1 : in(governs, "234") ? 2 : 8;
         SentenceItem *oldItem = WritableItem(context, old);
         rupair::CopyString("#", oldItem->text, kItemTextLength);
