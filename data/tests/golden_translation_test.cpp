@@ -310,5 +310,21 @@ TEST_F(EnRuTranslation, APlaceOfNaTakesNaAfterIn) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A negated passive with an adverb inside: the adverb and the negation stand before "be".
+TEST_F(EnRuTranslation, AnAdverbOfANegatedPassiveGoesBeforeBe) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"The house was never sold.", "Дом никогда не был продан."},
+        {"The letters were never written.", "Письма никогда не были написаны."},
+        {"The door was not always closed.", "Дверь не всегда была закрыта."},
+        {"The house was not sold.", "Дом не был продан."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

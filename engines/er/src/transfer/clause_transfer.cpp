@@ -1537,4 +1537,64 @@ void PutVeryMuchBeforeTheVerb(TranslationContext &context) {
     }
 }
 
+void PutAdverbBeforeNegatedPassiveBe(TranslationContext &context) {
+    static constexpr auto kBe = Ru("б#");
+    static constexpr auto kNotBe = Ru("не б#");
+    static constexpr auto kNever = Ru("никогда#");
+    static constexpr auto kNeverNot = Ru("никогда не#");
+    static constexpr auto kNot = Ru("не ");
+    const int count = context.itemCount;
+    const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
+    const auto is = [&](int k, const OemText &text) {
+        return std::strcmp(ReadItem(context, k).text, text.data()) == 0;
+    };
+    for (int be = 1; be + 3 <= count; ++be) {
+        const SentenceItem &verb = ReadItem(context, be);
+        if (cls(be) != 'v' || verb.paradigms[0] != 729 || (!is(be, kBe) && !is(be, kNotBe)))
+            continue;
+        // The empty word of a "not" may stand between "be" and the adverb ("was not always").
+        int adverb = be + 1;
+        if (cls(adverb) == 'f' && is(adverb, Ru("@#")))
+            ++adverb;
+        const SentenceItem &word = ReadItem(context, adverb);
+        const int participle = adverb + 1;
+        if (participle + 1 > count || cls(adverb) != 'd' ||
+            word.paradigms[0] != kFixedTextParadigm || std::strcmp(word.text, "#") == 0 ||
+            !std::strchr(".!?,;", cls(participle + 1)) || cls(participle + 1) == 0)
+            continue;
+        // The short form of a passive participle (forms 28-31 of an adjective paradigm).
+        const SentenceItem &form = ReadItem(context, participle);
+        if ((cls(participle) != 'a' && cls(participle) != 'v') || form.paradigms[0] <= 300 ||
+            form.paradigms[0] > 400 || form.forms[0] < 28 || form.forms[0] > 31)
+            continue;
+        const bool notOnBe = is(be, kNotBe);
+        const bool never = is(adverb, kNever) || is(adverb, kNeverNot);
+        if (!notOnBe && !is(adverb, kNeverNot))
+            continue;
+        // The adverb with the negation goes before "be": «никогда не был», «не всегда была».
+        std::string text = word.text;
+        if (notOnBe && !never)
+            text = std::string(kNot.data()) + text;
+        else if (never)
+            text = kNeverNot.data();
+        if (text.size() > static_cast<std::size_t>(kItemTextLength))
+            continue;
+        SentenceItem moved = word;
+        rupair::CopyString(text.c_str(), moved.text, kItemTextLength);
+        for (int w = adverb; w > be; --w) {
+            SentenceItem *item = WritableItem(context, w);
+            const std::int16_t position = item->position;
+            *item = ReadItem(context, w - 1);
+            item->position = position;
+        }
+        SentenceItem *front = WritableItem(context, be);
+        const std::int16_t position = front->position;
+        *front = moved;
+        front->position = position;
+        // "be" keeps no «не» of its own.
+        rupair::CopyString(kBe.data(), WritableItem(context, be + 1)->text, kItemTextLength);
+        be = participle;
+    }
+}
+
 } // namespace erxlat
