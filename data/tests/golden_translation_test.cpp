@@ -326,5 +326,25 @@ TEST_F(EnRuTranslation, AnAdverbOfANegatedPassiveGoesBeforeBe) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A possessive of the subject is «свой» behind the verb, for every person, and none before a
+// part of the subject's own body; a group that a verb follows keeps its own word.
+TEST_F(EnRuTranslation, APossessiveOfTheSubjectIsSvoi) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"I lost my key.", "Я потерял свой ключ."},
+        {"Did you call your mother yesterday?", "Вы звонили своей матери вчера?"},
+        {"She broke her arm last year.", "Она сломала руку в прошлом году."},
+        {"He closed his eyes.", "Он закрыл глаза."},
+        {"I think my brother is at home.", "Я думаю, что мой брат дома."},
+        {"Where is your homework?", "Где ваше домашнее задание?"},
+        {"Give me your hand.", "Дайте мне вашу руку."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

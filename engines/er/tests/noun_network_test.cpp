@@ -272,6 +272,7 @@ TEST_F(NounWalkTest, APossessiveOfTheSubjectBecomesSvoi) {
     const Row verb{Code("v"), "w#"};
     const std::vector<Row> noun = {{Code("n"), "a#", {{5, 1}}}};
     const std::vector<Row> subject = {{Code("n"), "a#", {{5, 1}}}, {Code("v"), "is#"}};
+    const std::vector<Row> bodyPart = {{Code("n00e00000000\xE2" /* т */), "a#", {{5, 1}}}};
     const std::vector<Pair> fixed = {{kFixedTextParadigm, 0}};
     const std::vector<Pair> declined = {{321, 1}};
     const std::vector<Pair> declinedLikeOur = {{322, 1}};
@@ -319,6 +320,14 @@ TEST_F(NounWalkTest, APossessiveOfTheSubjectBecomesSvoi) {
         {"you and my", {you, verb}, my, my, declined, noun},
         {"you as the object before my", {i, verb, you}, my, my, declined, noun},
         {"my group before a verb of its own", {i, verb}, my, my, declined, subject},
+        {"I and my hands: a part of the body has no possessive",
+         {i, verb},
+         my,
+         "#",
+         declined,
+         bodyPart},
+        {"she and her arm", {{Code("m00e3mp"), "#", {{251, 1}}}, verb}, her, "#", fixed, bodyPart},
+        {"no subject before your hand", {verb}, your, your, declinedLikeOur, bodyPart},
         {"his group before a verb of its own",
          {{Code("m00e3mp"), "#", {{194, 1}}}, verb},
          his,

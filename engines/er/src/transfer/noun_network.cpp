@@ -543,8 +543,21 @@ void UseReflexivePossessive(TranslationContext &context, int item) {
         // "you" («вы») carries no personal mark of its own.
         const bool you = it.paradigms[0] == 255 && it.forms[0] == 7;
         if (c == 'm' && (it.code[6] == 'p' || you)) {
-            if (verb && it.paradigms[0] == owner->paradigm && it.forms[0] == owner->form)
-                SetItemTranslation(context, item, kReflexivePossessiveParadigm, 1, kOwnStem.data());
+            if (verb && it.paradigms[0] == owner->paradigm && it.forms[0] == owner->form) {
+                // A part of the subject's own body has no possessive in Russian («Она сломала
+                // руку», «Я вымыл руки»): code position 12 'т' of the noun.
+                int noun = item + 1;
+                while (noun < context.itemCount &&
+                       InSet(CodeAt(context, noun, kCodeClass), Ru("ae")))
+                    ++noun;
+                const bool bodyPart = CodeAt(context, noun, kCodeClass) == 'n' &&
+                                      CodeAt(context, noun, 12) == RuChar("т");
+                if (bodyPart)
+                    SetItemTranslation(context, item, kFixedTextParadigm, 0, "");
+                else
+                    SetItemTranslation(context, item, kReflexivePossessiveParadigm, 1,
+                                       kOwnStem.data());
+            }
             return;
         }
     }
