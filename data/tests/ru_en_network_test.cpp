@@ -1,5 +1,8 @@
 // The clause network of the Russian-English sample as the synthesis module loads it: every
-// way out of a node leads to a node the file holds.
+// way out of a node leads to a node the file holds, and the participle phrases of one text
+// come out as each does alone.
+#include "direction_device.h"
+
 #include "tvdata/re_tables.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +49,25 @@ TEST(RuEnClauseNetwork, EveryWayOutOfANodeLeadsToANamedNode) {
             EXPECT_TRUE(Named(network, node.next)) << "node " << k << ": its next node";
         }
     }
+}
+
+// A preposition that opened the phrase of one participle («лежащую под столом») decides
+// nothing in a later phrase of the same text: the agent of «написанная братом» keeps its "by",
+// and a dative object its "to", as in a text of their own.
+TEST(RuEnParticiplePhrases, APhraseWithAPrepositionLeavesTheNextPhraseOfTheTextAlone) {
+    enru::DirectionDevice device{enru::RuEnSetup()};
+    ASSERT_NE(device.Direction(), nullptr) << device.Problem();
+    translator::TranslationDirection &direction = *device.Direction();
+    const std::string opening = "Я вижу лежащую под столом книгу.";
+    for (const std::string second :
+         {"Книга, написанная братом, лежит здесь.", "Кот, читающий маме книгу, спит."}) {
+        const std::string alone = enru::Translate(direction, second);
+        EXPECT_EQ(enru::Translate(direction, opening + " " + second),
+                  enru::Translate(direction, opening) + " " + alone)
+            << second;
+    }
+    EXPECT_EQ(enru::Translate(direction, "Книга, написанная братом, лежит здесь."),
+              "The book, which was written by a brother, lies here.");
 }
 
 } // namespace
