@@ -3,13 +3,17 @@
 // come out as each does alone.
 #include "direction_device.h"
 
+#include "platform/oem_literal.h"
 #include "tvdata/re_tables.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -68,6 +72,32 @@ TEST(RuEnParticiplePhrases, APhraseWithAPrepositionLeavesTheNextPhraseOfTheTextA
     }
     EXPECT_EQ(enru::Translate(direction, "Книга, написанная братом, лежит здесь."),
               "The book, which was written by a brother, lies here.");
+}
+
+// The participles of the phrases are known in every case, gender and number (paradigm 390 of
+// «читающий»); forms with another adjective's endings are no words.
+TEST(RuEnParticiplePhrases, EveryFormOfTheNewParticiplesIsKnown) {
+    enru::DirectionDevice device{enru::RuEnSetup()};
+    ASSERT_NE(device.Direction(), nullptr) << device.Problem();
+    using IsInDictFn = std::int32_t (*)(const char *);
+    const auto isInDict =
+        reinterpret_cast<IsInDictFn>(device.Direction()->engine.GetEntry("IsInDict"));
+    ASSERT_NE(isInDict, nullptr);
+    const auto expect = [&](std::string_view words, std::int32_t known) {
+        for (std::size_t start = 0; start < words.size();) {
+            const std::size_t end = std::min(words.find(' ', start), words.size());
+            const std::string word(words.substr(start, end - start));
+            EXPECT_EQ(isInDict(word.c_str()), known) << word;
+            start = end + 1;
+        }
+    };
+    static constexpr auto kKnown = platform::oem866(
+        "лежащий лежащего лежащему лежащим лежащем лежащая лежащей лежащую лежащее лежащие "
+        "лежащих лежащими сидящий сидящего сидящую сидящие сидящих стоящий стоящая стоящее "
+        "стоящим спящий спящая спящую спящего спящих спящими");
+    static constexpr auto kUnknown = platform::oem866("лежащый сидящой спящого стоящыми");
+    expect(kKnown.data(), 1);
+    expect(kUnknown.data(), 0);
 }
 
 } // namespace
