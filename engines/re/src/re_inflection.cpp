@@ -315,9 +315,11 @@ KeyTail MakeKeyTail(const unsigned char *sentence, int from, int end) {
     return tail;
 }
 
-// Whether the lookup of text[0..stem) + tail can find a phrase: the dictionary
-// finds one only under the key's first word (up to its first blank), and only
-// when that word heads a phrase in some dictionary of the set.
+// Whether the lookup of text[0..stem) + tail, as the analysis makes it, finds
+// a phrase. The dictionary finds one only under the key's first word (up to its
+// first blank), and only when that word heads a phrase in some dictionary of the
+// set: that is asked first, and only such a key is looked up (from the first
+// user dictionary, as the analysis looks it up; the answer is kept for it).
 bool KeyMayFindPhrase(TranslationContext &context, const char *text, std::size_t stem,
                       const KeyTail &tail) {
     char first[kWordLimit + kSentenceTail + 1];
@@ -333,13 +335,31 @@ bool KeyMayFindPhrase(TranslationContext &context, const char *text, std::size_t
         n = stem + static_cast<std::size_t>(tail.blank);
     }
     first[n] = 0;
-    return ::DHHeadsPhrase(static_cast<DictHandle>(context.dictionaryHandle), first) != 0;
+    if (::DHHeadsPhrase(static_cast<DictHandle>(context.dictionaryHandle), first) == 0)
+        return false;
+    char key[kLookupLimit + 1];
+    const std::size_t kept = std::min<std::size_t>(stem, kLookupLimit);
+    const std::size_t rest = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(tail.length, 0)), kLookupLimit - kept);
+    std::memcpy(key, text, kept);
+    if (rest > 0)
+        std::memcpy(key + kept, tail.text, rest);
+    key[kept + rest] = 0;
+    rupair::UnpackedEntry word;
+    rupair::UnpackedPhraseEntry phrase;
+    std::int16_t phraseLength = 0;
+    std::int16_t found = 0;
+    std::int16_t dictIndex = 0;
+    std::int16_t phraseDictIndex = 0;
+    LookupWordAndPhrase(context, key, word, phrase, &phraseLength, &found, &dictIndex,
+                        &phraseDictIndex);
+    return found != 0 && phraseLength != 0;
 }
 
 // The stems AnalyzeByEndings looks up in mode 1 (split 0) as long as none of
 // its lookups finds a phrase: every split of one walk of the ending tree over
 // the word, then over the word after "не" or "по". True when one of those
-// lookups may find a phrase.
+// lookups finds a phrase.
 bool EndingsMayFindPhrase(TranslationContext &context, const char *word, const KeyTail &tail) {
     char original[kWordLimit + 1] = {};
     rupair::CopyString(word, original, kWordLimit);

@@ -876,7 +876,7 @@ TEST_F(PhraseRecheck, NoPhraseMayFollowOnlyWhereTheAnalysisFindsNone) {
         {"слоны в комнате", "слоны", true, -1},
         {"неслоны в комнате", "неслоны", true, -1}, // only after "не"
         {"слонся в комнате", "слонся", true, -1},   // only without "ся"
-        {"слон на улице", "слон", true, 0},         // the phrase's first word, not the phrase
+        {"слон на улице", "слон", false, 0},        // the phrase's first word, not the phrase
         {"слон, в комнате", "слон", false, 0},      // the comma belongs to the first word
         {"слон", "слон", false, 0},                 // nothing follows
         {"собаками в комнате", "собаками", false, 0},
