@@ -183,6 +183,8 @@ TEST_F(EnRuTranslation, AgeIsTheOwnersInTheDative) {
         {"They are ten years old.", "Им десять лет."},
         {"The house is two hundred years old.", "Дому двести лет."},
         {"How old are you?", "Сколько вам лет?"},
+        {"He is one year old.", "Ему один год."},
+        {"The baby was one year old.", "Ребёнку был один год."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
@@ -355,6 +357,61 @@ TEST_F(EnRuTranslation, AVerbOfPlacingTakesTheAccusativeOfDirection) {
         {"Do not put the cake in the fridge.", "Не кладите торт в холодильник."},
         {"The milk is in the fridge.", "Молоко в холодильнике."},
         {"The book is on the table.", "Книга на столе."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A place that Russian names with «на» keeps it after "in" whatever words stand between,
+// and water keeps «в» after "in".
+TEST_F(EnRuTranslation, APlaceOfNaTakesNaAfterIn) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"My father works in a big factory.", "Мой отец работает на большом заводе."},
+        {"She is in our kitchen.", "Она на нашей кухне."},
+        {"We met in a small square.", "Мы встретились на маленькой площади."},
+        {"Put the bags in our kitchen.", "Положите сумки на нашу кухню."},
+        {"They swam in a big lake.", "Они плавали в большом озере."},
+        {"We swam in the sea.", "Мы плавали в море."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A negated passive with an adverb inside: the adverb and the negation stand before "be".
+TEST_F(EnRuTranslation, AnAdverbOfANegatedPassiveGoesBeforeBe) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"The house was never sold.", "Дом никогда не был продан."},
+        {"The letters were never written.", "Письма никогда не были написаны."},
+        {"The door was not always closed.", "Дверь не всегда была закрыта."},
+        {"The house was not sold.", "Дом не был продан."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A possessive of the subject is «свой» behind the verb, for every person, and none before a
+// part of the subject's own body; a group that a verb follows keeps its own word.
+TEST_F(EnRuTranslation, APossessiveOfTheSubjectIsSvoi) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"I lost my key.", "Я потерял свой ключ."},
+        {"Did you call your mother yesterday?", "Вы звонили своей матери вчера?"},
+        {"She broke her arm last year.", "Она сломала руку в прошлом году."},
+        {"He closed his eyes.", "Он закрыл глаза."},
+        {"I think my brother is at home.", "Я думаю, что мой брат дома."},
+        {"Where is your homework?", "Где ваше домашнее задание?"},
+        {"Give me your hand.", "Дайте мне вашу руку."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

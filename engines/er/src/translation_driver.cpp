@@ -47,6 +47,7 @@ struct Stages : tvframe::ContextStages<TranslationContext, &AssembleOutput> {
         UseShortFormInBeQuestion(context);
         PutCommaBeforeButOrThan(context);
         PutVeryMuchBeforeTheVerb(context);
+        PutAdverbBeforeNegatedPassiveBe(context);
         ChooseInflections(context);
     }
 };

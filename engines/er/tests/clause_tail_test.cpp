@@ -870,12 +870,16 @@ TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
         bool old;
         std::int16_t wantOwner;
         std::int16_t wantYears;
+        char numeralClass = 'h';
     };
     const Case cases[] = {
         {"my son is seven", false, ' ', true, 3, 8},
         {"my son was two", true, '2', true, 3, 2},
         {"my son was one", true, '1', true, 3, 1},
         {"without old", false, ' ', false, 1, 11},
+        // "one" before its noun is an adjective of the group, which keeps its number mark.
+        {"my son is one, an adjective of the group", false, '1', true, 3, 1, 'a'},
+        {"my son was one, an adjective of the group", true, '1', true, 3, 1, 'a'},
     };
     for (const Case &c : cases) {
         Items({{Code("s"), RU("м#"), {{321, 1}}},
@@ -883,7 +887,7 @@ TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
                {Code("v", {{1, '3'}, {3, c.past ? 'p' : 'e'}}),
                 c.past ? RU("б#") : "@#",
                 {{c.past ? std::int16_t{729} : kFixedTextParadigm, c.past ? 7 : 0}}},
-               {Code("h", {{4, c.governs}}), RU("сем#"), {{94, 5}}},
+               {Code(std::string(1, c.numeralClass), {{4, c.governs}}), RU("сем#"), {{94, 5}}},
                {Code("n"), "#", {{53, 11}}},
                c.old ? Row{Code("a"), RU("стар#"), {{301, 25}}} : Row{Code("d"), RU("здесь#")},
                {Code("."), ".#"}});
@@ -894,7 +898,8 @@ TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
             continue;
         EXPECT_EQ(Item(1).forms[0], 3) << c.name;
         EXPECT_EQ(Item(4).forms[0], 1) << c.name;
-        EXPECT_EQ(Item(3).forms[0], c.past ? 9 : 0) << c.name;
+        // «был один год», «было два года».
+        EXPECT_EQ(Item(3).forms[0], !c.past ? 0 : c.governs == '1' ? 7 : 9) << c.name;
         EXPECT_EQ(TextOf(6), "#") << c.name;
     }
     // A personal pronoun opens the sentence alone: «Они» → «Им десять лет».
@@ -907,6 +912,64 @@ TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
     PutAgeOwnerInDative(*context);
     EXPECT_EQ(Item(1).forms[0], 9);
     EXPECT_EQ(TextOf(5), "#");
+}
+
+// A negated passive "be" with an adverb before its short participle: the adverb and the
+// negation go before "be" («никогда не был продан», «не всегда была закрыта»); without a
+// negation, or without the short participle after the adverb, nothing moves.
+TEST_F(ClauseTail, AdverbGoesBeforeANegatedPassiveBe) {
+    struct Case {
+        const char *name;
+        std::string be;
+        bool emptyNot;
+        std::string adverb;
+        std::int16_t participleForm;
+        std::vector<std::string> want; // the texts of items 3 on
+    };
+    const std::string never = RU("никогда#");
+    const std::string neverNot = RU("никогда не#");
+    const std::string always = RU("всегда#");
+    const std::string be = RU("б#");
+    const std::string notBe = RU("не б#");
+    const std::string sold = RU("продан#");
+    const Case cases[] = {
+        {"was never sold", notBe, false, never, 28, {neverNot, be, sold}},
+        {"were never written", be, false, neverNot, 31, {neverNot, be, sold}},
+        {"was not always closed", notBe, true, always, 29, {RU("не всегда#"), be, "@#", sold}},
+        {"was always closed", be, false, always, 29, {be, always, sold}},
+        {"was not always closing (no short form)",
+         notBe,
+         true,
+         always,
+         8,
+         {notBe, "@#", always, sold}},
+    };
+    for (const Case &c : cases) {
+        std::vector<Row> rows = {{Code("t0"), "#"},
+                                 {Code("n"), RU("дом#"), {{3, 1}}},
+                                 {Code("v", {{1, '3'}}), c.be, {{729, 7}}}};
+        if (c.emptyNot)
+            rows.push_back({Code("f0"), "@#"});
+        rows.push_back({Code("d0"), c.adverb});
+        rows.push_back({Code("a"), sold, {{398, c.participleForm}}});
+        rows.push_back({Code("."), ".#"});
+        Items(std::initializer_list<Row>{});
+        int k = 0;
+        for (const Row &row : rows) {
+            ++k;
+            Set(k, row.code, row.text);
+            const std::vector<Pair> pairs =
+                row.pairs.empty() ? std::vector<Pair>{{kFixedTextParadigm, 0}} : row.pairs;
+            for (std::size_t p = 0; p < pairs.size(); ++p) {
+                Item(k).paradigms[p] = pairs[p].first;
+                Item(k).forms[p] = pairs[p].second;
+            }
+        }
+        Chunk(k);
+        PutAdverbBeforeNegatedPassiveBe(*context);
+        for (std::size_t w = 0; w < c.want.size(); ++w)
+            EXPECT_EQ(TextOf(static_cast<int>(w) + 3), c.want[w]) << c.name << " item " << w + 3;
+    }
 }
 
 // Russian writes a comma before «но»; one that stands there already, or the sentence start,

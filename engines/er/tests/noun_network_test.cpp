@@ -253,57 +253,108 @@ TEST_F(NounWalkTest, APossessiveGivesALaterPossessiveItsText) {
     EXPECT_EQ(At(4, 3), '0');
 }
 
-// "his", "her", "their" after a verb of the subject "he", "she", "they" are «свой» (paradigm
-// 321, stem «св»): another pronoun, no verb between them, a comma between them or the verb of an
-// object clause (its group's position 12 'a') keep the possessive's own text.
+// "his", "her", "their" after a verb of the subject "he", "she", "they", and "my", "our",
+// "your" after a verb of "I", "we", "you", are «свой» (paradigm 321, stem «св»): another
+// pronoun, no verb between them, a comma between them, the verb of an object clause (its
+// group's position 12 'a') or a verb after the possessive's own group (the subject of a clause
+// of its own) keep the possessive's own text.
 TEST_F(NounWalkTest, APossessiveOfTheSubjectBecomesSvoi) {
     const std::string his = RU("его#");
     const std::string her = RU("её#");
     const std::string their = RU("их#");
+    const std::string my = RU("м#");
+    const std::string our = RU("наш#");
+    const std::string your = RU("ваш#");
     const std::string own = RU("св#");
+    const Row i{Code("m00e1mp0000я"), "#", {{257, 1}}};
+    const Row we{Code("m00m1mp"), "#", {{257, 7}}};
+    const Row you{Code("m00m2m"), "#", {{255, 7}}};
+    const Row verb{Code("v"), "w#"};
+    const std::vector<Row> noun = {{Code("n"), "a#", {{5, 1}}}};
+    const std::vector<Row> subject = {{Code("n"), "a#", {{5, 1}}}, {Code("v"), "is#"}};
+    const std::vector<Row> bodyPart = {{Code("n00e00000000\xE2" /* т */), "a#", {{5, 1}}}};
+    const std::vector<Pair> fixed = {{kFixedTextParadigm, 0}};
+    const std::vector<Pair> declined = {{321, 1}};
+    const std::vector<Pair> declinedLikeOur = {{322, 1}};
     const struct {
         const char *name;
         std::vector<Row> items;
         std::string possessive;
         std::string want;
+        std::vector<Pair> pairs;
+        std::vector<Row> after;
     } kCases[] = {
-        {"he and his", {{Code("m00e3mp"), "#", {{194, 1}}}, {Code("v"), "w#"}}, his, own},
-        {"she and her", {{Code("m00e3mp"), "#", {{251, 1}}}, {Code("v"), "w#"}}, her, own},
-        {"they and their", {{Code("m00m3mp"), "#", {{194, 7}}}, {Code("v"), "w#"}}, their, own},
-        {"she and his", {{Code("m00e3mp"), "#", {{251, 1}}}, {Code("v"), "w#"}}, his, his},
-        {"no verb between", {{Code("m00e3mp"), "#", {{194, 1}}}, {Code("c"), "and#"}}, his, his},
-        {"a comma between",
-         {{Code("m00e3mp"), "#", {{194, 1}}}, {Code("v"), "w#"}, {Code(","), ",#"}},
+        {"he and his", {{Code("m00e3mp"), "#", {{194, 1}}}, verb}, his, own, fixed, noun},
+        {"she and her", {{Code("m00e3mp"), "#", {{251, 1}}}, verb}, her, own, fixed, noun},
+        {"they and their", {{Code("m00m3mp"), "#", {{194, 7}}}, verb}, their, own, fixed, noun},
+        {"she and his", {{Code("m00e3mp"), "#", {{251, 1}}}, verb}, his, his, fixed, noun},
+        {"no verb between",
+         {{Code("m00e3mp"), "#", {{194, 1}}}, {Code("c"), "and#"}},
          his,
-         his},
+         his,
+         fixed,
+         noun},
+        {"a comma between",
+         {{Code("m00e3mp"), "#", {{194, 1}}}, verb, {Code(","), ",#"}},
+         his,
+         his,
+         fixed,
+         noun},
         {"the object of want",
          {{Code("m00e3mp"), "#", {{251, 1}}}, {Code("v", {{12, 'a'}}), "w#"}},
          her,
-         her},
-        {"an object pronoun", {{Code("m00e3"), "#", {{194, 1}}}, {Code("v"), "w#"}}, his, his},
+         her,
+         fixed,
+         noun},
+        {"an object pronoun", {{Code("m00e3"), "#", {{194, 1}}}, verb}, his, his, fixed, noun},
         {"the thing compared after than",
-         {{Code("m00e3mp"), "#", {{194, 1}}}, {Code("v"), "w#"}, {Code("c0"), RU("чем#")}},
+         {{Code("m00e3mp"), "#", {{194, 1}}}, verb, {Code("c0"), RU("чем#")}},
          his,
-         his},
+         his,
+         fixed,
+         noun},
+        {"I and my", {i, verb}, my, own, declined, noun},
+        {"we and our", {we, verb}, our, own, declinedLikeOur, noun},
+        {"you and your", {you, verb}, your, own, declinedLikeOur, noun},
+        {"I and your", {i, verb}, your, your, declinedLikeOur, noun},
+        {"you and my", {you, verb}, my, my, declined, noun},
+        {"you as the object before my", {i, verb, you}, my, my, declined, noun},
+        {"my group before a verb of its own", {i, verb}, my, my, declined, subject},
+        {"I and my hands: a part of the body has no possessive",
+         {i, verb},
+         my,
+         "#",
+         declined,
+         bodyPart},
+        {"she and her arm", {{Code("m00e3mp"), "#", {{251, 1}}}, verb}, her, "#", fixed, bodyPart},
+        {"no subject before your hand", {verb}, your, your, declinedLikeOur, bodyPart},
+        {"his group before a verb of its own",
+         {{Code("m00e3mp"), "#", {{194, 1}}}, verb},
+         his,
+         his,
+         fixed,
+         subject},
     };
     for (const auto &c : kCases) {
         std::vector<Row> rows = c.items;
         rows.push_back({Code("s0"), c.possessive});
-        rows.push_back({Code("n"), "a#", {{5, 1}}});
+        const int possessive = static_cast<int>(rows.size());
+        rows.insert(rows.end(), c.after.begin(), c.after.end());
         Items(std::initializer_list<Row>{});
         int k = 0;
         for (const Row &row : rows) {
             ++k;
             Set(k, row.code, row.text);
-            const std::vector<Pair> pairs =
-                row.pairs.empty() ? std::vector<Pair>{{kFixedTextParadigm, 0}} : row.pairs;
+            const std::vector<Pair> pairs = k == possessive ? c.pairs
+                                            : row.pairs.empty()
+                                                ? std::vector<Pair>{{kFixedTextParadigm, 0}}
+                                                : row.pairs;
             for (std::size_t p = 0; p < pairs.size(); ++p) {
                 Item(k).paradigms[p] = pairs[p].first;
                 Item(k).forms[p] = pairs[p].second;
             }
         }
         Chunk(k);
-        const int possessive = k - 1;
         UseReflexivePossessive(*context, possessive);
         EXPECT_EQ(TextOf(possessive), c.want) << c.name;
         if (c.want == own) {

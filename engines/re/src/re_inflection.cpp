@@ -4,6 +4,7 @@
 // "летн" and tokens with an inner period besides.
 #include "re_morphology.h"
 
+#include "re_ending_walk.h"
 #include "re_recognizers.h"
 #include "re_tables.h"
 #include "reading_filters.h"
@@ -13,6 +14,7 @@
 #include "rupair/strings.h"
 #include "rupair/word_list.h"
 #include "rupair/word_records.h"
+#include "vocab32/vocab32.h"
 
 #include <algorithm>
 #include <cstring>
@@ -291,6 +293,96 @@ void RestoreWorking(ByEndingsState &state) {
     rupair::CopyString(state.original + state.prefix, state.working, kWordLimit);
 }
 
+// The sentence after a word as a lookup key carries it, and where its first
+// blank is (-1 when the key ends, at a zero or at the tail's end, before one).
+struct KeyTail {
+    const char *text = nullptr;
+    int length = 0;
+    int blank = -1;
+};
+
+KeyTail MakeKeyTail(const unsigned char *sentence, int from, int end) {
+    KeyTail tail;
+    if (sentence == nullptr || end <= from)
+        return tail;
+    tail.text = reinterpret_cast<const char *>(sentence) + from;
+    tail.length = end - from;
+    for (int i = 0; i < tail.length && tail.text[i] != 0; ++i)
+        if (tail.text[i] == ' ') {
+            tail.blank = i;
+            break;
+        }
+    return tail;
+}
+
+// Whether the lookup of text[0..stem) + tail, as the analysis makes it, finds
+// a phrase. The dictionary finds one only under the key's first word (up to its
+// first blank), and only when that word heads a phrase in some dictionary of the
+// set: that is asked first, and only such a key is looked up (from the first
+// user dictionary, as the analysis looks it up; the answer is kept for it).
+bool KeyMayFindPhrase(TranslationContext &context, const char *text, std::size_t stem,
+                      const KeyTail &tail) {
+    char first[kWordLimit + kSentenceTail + 1];
+    std::size_t n = 0;
+    if (const void *blank = std::memchr(text, ' ', stem)) {
+        n = static_cast<std::size_t>(static_cast<const char *>(blank) - text);
+        std::memcpy(first, text, n);
+    } else {
+        if (tail.blank < 0)
+            return false;
+        std::memcpy(first, text, stem);
+        std::memcpy(first + stem, tail.text, static_cast<std::size_t>(tail.blank));
+        n = stem + static_cast<std::size_t>(tail.blank);
+    }
+    first[n] = 0;
+    if (::DHHeadsPhrase(static_cast<DictHandle>(context.dictionaryHandle), first) == 0)
+        return false;
+    char key[kLookupLimit + 1];
+    const std::size_t kept = std::min<std::size_t>(stem, kLookupLimit);
+    const std::size_t rest = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(tail.length, 0)), kLookupLimit - kept);
+    std::memcpy(key, text, kept);
+    if (rest > 0)
+        std::memcpy(key + kept, tail.text, rest);
+    key[kept + rest] = 0;
+    rupair::UnpackedEntry word;
+    rupair::UnpackedPhraseEntry phrase;
+    std::int16_t phraseLength = 0;
+    std::int16_t found = 0;
+    std::int16_t dictIndex = 0;
+    std::int16_t phraseDictIndex = 0;
+    LookupWordAndPhrase(context, key, word, phrase, &phraseLength, &found, &dictIndex,
+                        &phraseDictIndex);
+    return found != 0 && phraseLength != 0;
+}
+
+// The stems AnalyzeByEndings looks up in mode 1 (split 0) as long as none of
+// its lookups finds a phrase: every split of one walk of the ending tree over
+// the word, then over the word after "не" or "по". True when one of those
+// lookups finds a phrase.
+bool EndingsMayFindPhrase(TranslationContext &context, const char *word, const KeyTail &tail) {
+    char original[kWordLimit + 1] = {};
+    rupair::CopyString(word, original, kWordLimit);
+    for (int prefix = 0;; prefix = 2) {
+        const char *working = original + prefix;
+        const int length = static_cast<int>(strnlen(working, kWordLimit));
+        char text[kWordLimit + 2] = {};
+        std::memcpy(text, working, static_cast<std::size_t>(length));
+        text[length] = ' ';
+        std::int16_t node = 1;
+        std::int16_t position = static_cast<std::int16_t>(length + 1);
+        const auto tryStem = [&] {
+            const int stem = std::clamp<int>(position - 1, 0, length);
+            return KeyMayFindPhrase(context, text, static_cast<std::size_t>(stem), tail);
+        };
+        if (WalkEndingSplits(context, &node, text, length, &position, tryStem))
+            return true;
+        if (prefix != 0 ||
+            !(StartsWith(original, kPrefixNe.view()) || StartsWith(original, kPrefixPo.view())))
+            return false;
+    }
+}
+
 } // namespace
 
 void StripReflexiveSuffix(TranslationContext &context, char *word) {
@@ -309,6 +401,33 @@ void StripReflexiveSuffix(TranslationContext &context, char *word) {
     const char *first = std::strstr(word, kGerundVshi.data());
     if (n >= 4 && first != nullptr && static_cast<std::size_t>(first - word) == n - 3)
         word[n - 2] = 0;
+}
+
+bool PhraseMayFollow(TranslationContext &context, const char *word) {
+    const unsigned char *sentence = context.SentenceText();
+    const int position = context.lexical.textPos;
+    // The ending walk cuts the sentence after the word as WalkEndingTree does,
+    // the reflexive retry as SentenceFrom does.
+    const int walkFrom = std::clamp<int>(position, 0, rupair::kSentenceBufferSize);
+    const KeyTail walkTail = MakeKeyTail(
+        sentence, walkFrom, std::min<int>(walkFrom + kSentenceTail, context.chunk.chunkLength));
+    const KeyTail retryTail = MakeKeyTail(sentence, std::max(position, 0),
+                                          std::min(position + kSentenceTail, ChunkLength(context)));
+    if (EndingsMayFindPhrase(context, word, walkTail))
+        return true;
+    if (strnlen(word, kWordLimit) <= 2)
+        return false;
+    char shortened[kTokenTextSize] = {};
+    rupair::CopyString(word, shortened, kTokenTextSize - 1);
+    const unsigned char savedKind = context.morphology.reflexiveKind;
+    const std::int16_t savedForm = context.morphology.morphForm;
+    context.morphology.reflexiveKind = 0;
+    StripReflexiveSuffix(context, shortened);
+    const bool reflexive = context.morphology.reflexiveKind != 0;
+    context.morphology.reflexiveKind = savedKind;
+    context.morphology.morphForm = savedForm;
+    return reflexive && (KeyMayFindPhrase(context, shortened, std::strlen(shortened), retryTail) ||
+                         EndingsMayFindPhrase(context, shortened, walkTail));
 }
 
 std::int16_t CheckVerbTranslations(TranslationContext &context) {
@@ -548,8 +667,15 @@ std::int16_t RecheckPhraseWord(TranslationContext &context) {
     // The token itself stays as it is: the analysis shortens its own copy.
     char word[kTokenTextSize] = {};
     rupair::CopyString(context.lexical.tokenText.data(), word, kTokenTextSize - 1);
-    if (AnalyzeInflectedWord(context, word, 1, 0) == 1)
+    if (std::strstr(word, kYearsPart.data()) == nullptr && !PhraseMayFollow(context, word)) {
+        // The analysis would find no phrase, read no compound with "летн", and
+        // leave of what follows only these.
+        context.morphology.reflexiveKind = 0;
+        context.morphology.morphForm = 0;
+        context.morphology.morphNegated = 0;
+    } else if (AnalyzeInflectedWord(context, word, 1, 0) == 1) {
         return 1;
+    }
     context.lexical.wordEntry = savedEntry;
     context.morphology.morphEnding = savedEnding;
     context.lexical.dictIndex = savedDict;

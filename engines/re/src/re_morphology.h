@@ -69,6 +69,11 @@ std::int16_t AnalyzeByEndings(TranslationContext &context, char *word, std::int1
                               std::int16_t split);
 // Takes "ся" (reflexiveKind 1) or "сь" (2) off the word.
 void StripReflexiveSuffix(TranslationContext &context, char *word);
+// Whether AnalyzeInflectedWord in mode 1 (split 0) may find a phrase for the
+// word followed by the sentence from TextPos: false when none of the lookups it
+// makes as long as it finds no phrase finds one, so that it would find none.
+// Writes nothing but morphEnding (the lookups' answers are kept for the call).
+bool PhraseMayFollow(TranslationContext &context, const char *word);
 // 0 when the English verb translations of the entry (or of its phrase) are
 // all translations of the reflexive verb only.
 std::int16_t CheckVerbTranslations(TranslationContext &context);

@@ -829,5 +829,87 @@ TEST_F(NounPairs, ANodeTheAnalysisLeavesIsTakenOffAgain) {
     EXPECT_EQ(Pairs(Oem("дело старое , дело молодое")), "old story|,|affair|young");
 }
 
+// Stems that head phrases, in the general dictionary and in a user dictionary, for the phrase
+// recheck of a word the lexical stage found whole.
+class PhraseRecheck : public Inflection {
+protected:
+    static std::string PhraseStem(const char *stem, const char *translation, const char *phrase) {
+        std::string code = "00300000000";
+        code.resize(27, ' ');
+        return std::string("entry ") + stem + "\n  code " + code + "n\n  group\n    tr 32000 0 " +
+               translation + "\n  phrase " + phrase +
+               "\n    code d0\n    group\n      tr 32000 0 " + translation + " in the room\nend\n";
+    }
+    std::string ExtraEntries() const override {
+        return PhraseStem("слон", "elephant", "в комнате");
+    }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Inflection::SetUp());
+        const std::string user = folder.Directory() + "PHRASES.RE";
+        const auto built = tvdata::BuildDictionaryFromText(
+            DictionaryHead("Mine") + PhraseStem("жираф", "giraffe", "в комнате"), user);
+        ASSERT_TRUE(built.status.ok) << built.status.message;
+        ASSERT_GE(::SetUserDictionaryOpen(handle, user.c_str(), nullptr), 0);
+    }
+    void Place(const std::string &sentence, const std::string &word) {
+        Load(sentence);
+        context->lexical.textPos = static_cast<std::int16_t>(word.size());
+        context->wordIndex = 1;
+        std::memset(buffer, 0, sizeof buffer);
+        std::memcpy(buffer, word.data(), std::min<std::size_t>(word.size(), kTokenTextSize - 1));
+    }
+};
+
+// Where the cheap answer says no phrase may follow, the analysis in mode 1 finds none and
+// leaves the state the recheck relies on; where a phrase's first word stands in the text, in
+// either dictionary, after an ending, after "не" or before "ся", the answer is yes.
+TEST_F(PhraseRecheck, NoPhraseMayFollowOnlyWhereTheAnalysisFindsNone) {
+    struct Case {
+        const char *sentence;
+        const char *word;
+        bool may;
+        int analysed; // AnalyzeInflectedWord in mode 1; -1 not checked
+    };
+    const Case cases[] = {
+        {"слон в комнате", "слон", true, 1},
+        {"жираф в комнате", "жираф", true, 1}, // the user dictionary's phrase
+        {"слоны в комнате", "слоны", true, -1},
+        {"неслоны в комнате", "неслоны", true, -1}, // only after "не"
+        {"слонся в комнате", "слонся", true, -1},   // only without "ся"
+        {"слон на улице", "слон", false, 0},        // the phrase's first word, not the phrase
+        {"слон, в комнате", "слон", false, 0},      // the comma belongs to the first word
+        {"слон", "слон", false, 0},                 // nothing follows
+        {"собаками в комнате", "собаками", false, 0},
+        {"кот в комнате", "кот", false, 0},
+        {"учился в комнате", "учился", false, 0},
+        {"несобаками в комнате", "несобаками", false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sentence);
+        const std::string sentence = Oem(c.sentence);
+        const std::string word = Oem(c.word);
+        Place(sentence, word);
+        EXPECT_EQ(PhraseMayFollow(*context, buffer), c.may);
+        Place(sentence, word);
+        context->morphology.morphNegated = 1;
+        context->morphology.morphForm = 7;
+        const std::int16_t analysed = AnalyzeInflectedWord(*context, buffer, 1, 0);
+        if (c.analysed >= 0) {
+            EXPECT_EQ(analysed, c.analysed);
+        }
+        if (!c.may) {
+            EXPECT_EQ(analysed, 0);
+            EXPECT_EQ(context->lexical.phraseLength, 0);
+            EXPECT_EQ(context->morphology.reflexiveKind, 0);
+            EXPECT_EQ(context->morphology.morphForm, 0);
+            EXPECT_EQ(context->morphology.morphNegated, 0);
+        }
+    }
+    // With the user dictionary closed its phrase heads nothing.
+    ASSERT_EQ(::DoneUserDictionary(handle, (folder.Directory() + "PHRASES.RE").c_str()), 1);
+    Place(Oem("жираф в комнате"), Oem("жираф"));
+    EXPECT_FALSE(PhraseMayFollow(*context, buffer));
+}
+
 } // namespace
 } // namespace rexlat::testing

@@ -33,6 +33,10 @@ void StartWalk(SynthesisContext &context, std::int16_t item) {
     s.clauseStart = 0;
     s.headCode = s.clauseCode = ZeroCode();
     s.lastHeadItem = 0;
+    // The preposition that opened an earlier group's phrase is no item of this group: kept, it
+    // would clear the preposition of this group's phrase object and rewrite an entry of a
+    // phrase buffer that no longer holds that phrase.
+    s.phraseHeadItem = 0;
     s.governedHeadItem = 0;
     s.participleItem = 0;
     s.phraseArticleCount = 0;

@@ -153,6 +153,10 @@ int FilterGroupsByMarker(SynthesisContext &context, int keep, char marker, int i
     // result is never longer than the text.
     const char *text = context.workArea->texts[item].data();
     const std::size_t length = strnlen(text, kSlotTextSize - 1);
+    // Keeping the marked groups of a text without the marker keeps none: the
+    // item stays as it is.
+    if (keep != 0 && std::memchr(text, marker, length) == nullptr)
+        return 0;
     const ItemPairs &pairs = context.workArea->pairs[item];
     ItemPairs result{};
     std::array<char, kSlotTextSize> out;

@@ -32,11 +32,13 @@ struct Call {
     int item;
     int node;
     char governor;
+    int phraseHead;
 };
 std::vector<Call> calls;
 
 ClauseActionResult TestActions(SynthesisContext &context, std::int16_t &item, int action) {
-    calls.push_back({action, item, context.clause.currentNode, context.caseGovernor});
+    calls.push_back({action, item, context.clause.currentNode, context.caseGovernor,
+                     context.clause.phraseHeadItem});
     switch (action) {
     case kConsume:
         ++item;
@@ -281,6 +283,21 @@ TEST_F(ClauseWalk, ANetworkLoadedFromAGrammarFileWalksItsSubNetwork) {
     EXPECT_EQ(Walk(2), 4);
     EXPECT_EQ(Actions(), (std::vector<int>{kConsume, kEmit}));
     EXPECT_EQ(calls[1].node, 4);
+}
+
+// The preposition that opened a phrase in an earlier group of the chunk names no item of the
+// next group: a walk starts without it, while the other values an earlier walk left (the
+// group's start item, the phrase's count) stay until an action sets them.
+TEST_F(ClauseWalk, AWalkStartsWithoutThePhraseHeadOfAnEarlierGroup) {
+    Load({{1, 2, 0, 0, kConsume, 0, 0}, {2, 0, 0, 0, kEmit, 0, 0}});
+    work_.context->clause.phraseHeadItem = 3;
+    work_.context->clause.groupStartItem = 3;
+    work_.context->clause.phraseCount = 2;
+    EXPECT_EQ(Walk(1), 3);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].phraseHead, 0);
+    EXPECT_EQ(work_.context->clause.groupStartItem, 3);
+    EXPECT_EQ(work_.context->clause.phraseCount, 2);
 }
 
 TEST(ClauseWalkState, StartsAfreshWithEachChunkAndIsKeptPerContext) {

@@ -87,6 +87,8 @@ TEST(FilterGroupsByMarker, KeepsOrDropsMarkedGroups) {
         {"a marker in a later group only", "a#b$#", 0, '$', 1, "a#", 10},
         {"the group end marks no group", "a#b#", 1, '#', 0, "a#b#", 10},
         {"unmarked groups after a marked one", "$a#b#c#", 0, '$', 1, "b#c#", 20},
+        {"a marker after the last group only", "a#b$", 1, '$', 0, "a#b$", 10},
+        {"a marker in the last group only", "a#b$#", 1, '$', 1, "b#", 20},
     };
     for (const Case &c : cases) {
         WorkFixture f;

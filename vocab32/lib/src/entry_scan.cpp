@@ -29,6 +29,7 @@ MatchedEntry ScanEntryBlock(const CachedBlock &block, const DictionarySetState &
         if (!ReadEntryStart(cursor, articleCount, entry.wordFlag)) {
             return {};
         }
+        entry.articleCount = articleCount;
         if (visitPhrases != nullptr && articleCount > 1) {
             // Past article 0: its headword, CodeString and value.
             BlockCursor phrases(block.bytes.subspan(key.headwordOffset));

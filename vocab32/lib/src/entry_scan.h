@@ -17,7 +17,8 @@ namespace vocab32 {
 struct MatchedEntry {
     bool matched = false;
     std::uint8_t wordFlag = 0;
-    std::size_t offset = 0; // of the entry inside the block
+    std::uint16_t articleCount = 0; // the word article and the phrases after it
+    std::size_t offset = 0;         // of the entry inside the block
     // The word that the headword of article 0 equals.
     std::span<const std::uint8_t> headword;
 };

@@ -215,6 +215,29 @@ TV_API void DHReadFN(DictHandle set, const std::uint8_t *text, std::uint8_t only
                     phraseDictIndex, Fill{});
 }
 
+TV_API int DHHeadsPhrase(DictHandle set, const char *text) {
+    const vocab32::DictionarySet *dictionaries = vocab32::SetOfHandle(set);
+    if (dictionaries == nullptr || text == nullptr) {
+        return 0;
+    }
+    // The first word as DHReadFN reads it: up to the first blank, uncut.
+    std::string_view word(text);
+    word = word.substr(0, word.find(' '));
+    const auto headsPhrase = [&](vocab32::DictionaryFile *file) {
+        if (file == nullptr) {
+            return false;
+        }
+        const vocab32::CachedBlock block = vocab32::ReadBlockOf(*file, word);
+        return vocab32::ScanEntryBlock(block, dictionaries->state, word, nullptr).articleCount > 1;
+    };
+    for (std::int16_t index = 0; index < dictionaries->UserCount(); ++index) {
+        if (headsPhrase(dictionaries->User(index))) {
+            return 1;
+        }
+    }
+    return headsPhrase(dictionaries->general.get()) ? 1 : 0;
+}
+
 TV_API void DHReadFNDi(DictHandle set, const std::uint8_t *text, std::uint8_t onlyThis,
                        DictEntryDi *word, DictEntryDi *phrase, std::int16_t *phraseLength,
                        std::uint8_t *found, std::int16_t *dictIndex,

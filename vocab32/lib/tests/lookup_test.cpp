@@ -212,5 +212,69 @@ TEST_F(LookupTest, WordsAndFormsFromTheFlexTable) {
     }
 }
 
+// Whether a first word heads a phrase, over the user dictionaries and the general one: when the
+// answer is no, DHReadFN finds no phrase after that word, whatever follows it; a user dictionary
+// closed, or rewritten on disk and opened again, changes the answer with it.
+TEST_F(LookupTest, HeadsPhraseAnswersForEveryDictionaryOfTheSet) {
+    struct Case {
+        const char *text;
+        int withUsers;   // user dictionaries 0 and 1 open
+        int generalOnly; // both closed
+    };
+    const Case cases[] = {
+        {"cat", 1, 1},
+        {"cat in the hat", 1, 1},
+        {"new", 1, 0}, // only user dictionary 0 has a phrase of "new"
+        {"new york", 1, 0},
+        {"dog", 1, 1},
+        {"only", 1, 1}, // an entry that is no word of its own
+        {"many", 0, 0}, // an entry without phrases
+        {"ca", 0, 0},   // a stem of a headword is none
+        {"cats in the hat", 0, 0},
+        {"absent", 0, 0},
+        {" cat", 0, 0}, // the first word is empty
+        {"", 0, 0},
+    };
+    const char *rests[] = {"in the hat box", "york", "bark", "tape worm", "once", "twice", "x"};
+    const auto checkAgainstLookups = [&](const char *word) {
+        if (DHHeadsPhrase(set_, word) != 0) {
+            return;
+        }
+        const std::string first(word, std::strcspn(word, " "));
+        for (const char *rest : rests) {
+            for (const std::int16_t from : {std::int16_t{0}, std::int16_t{-1}}) {
+                EXPECT_EQ(Read(first + " " + rest, from).phraseLength, 0) << first << " " << rest;
+            }
+        }
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.text) + (round == 0 ? " with users" : " general only"));
+            EXPECT_EQ(DHHeadsPhrase(set_, c.text), round == 0 ? c.withUsers : c.generalOnly);
+            checkAgainstLookups(c.text);
+        }
+        if (round == 0) {
+            ASSERT_EQ(DoneUserDictionary(set_, User(0).c_str()), 1);
+            ASSERT_EQ(DoneUserDictionary(set_, User(1).c_str()), 1);
+        }
+    }
+    EXPECT_EQ(Read("new york", 0).phraseLength, 0);
+
+    // User dictionary 0 rewritten with a phrase of "many" and none of "new", then opened again.
+    BuildDictionary(User(0), std::string("magic KFSD\nid 501\nname Mine\n") + kCodes +
+                                 "entry many\n  code N\n  group\n    tr 1 1 x\n  phrase times\n"
+                                 "  group\n    tr 0 0 chasto\nentry new\n  code A\n  group\n"
+                                 "    tr 1 1 x\n");
+    ASSERT_EQ(SetUserDictionaryOpen(set_, User(0).c_str(), nullptr), 0);
+    EXPECT_EQ(DHHeadsPhrase(set_, "many"), 1);
+    EXPECT_EQ(Read("many times", 0).phraseLength, 5);
+    EXPECT_EQ(DHHeadsPhrase(set_, "new"), 0);
+    checkAgainstLookups("new");
+
+    EXPECT_EQ(DHHeadsPhrase(set_, nullptr), 0);
+    EXPECT_EQ(DHHeadsPhrase(kDictHandleFailed, "cat"), 0);
+    EXPECT_EQ(DHHeadsPhrase(0, "cat"), 0);
+}
+
 } // namespace
 } // namespace vocab32::testing

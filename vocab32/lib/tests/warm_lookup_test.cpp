@@ -101,7 +101,7 @@ struct Answer {
 // One export call with its text prepared beforehand, so that calling it
 // allocates nothing of its own.
 struct Call {
-    enum Kind { kFN, kExt };
+    enum Kind { kFN, kExt, kHeads };
     Call(Kind k, std::string t, std::int16_t i) : kind(k), text(std::move(t)), index(i) {
         prefixed = Prefixed(text);
     }
@@ -121,6 +121,8 @@ struct Call {
         std::uint8_t result = mode;
         if (kind == kFN) {
             DHReadFN(set, prefixed.data(), 0, &word, &phrase, &length, &result, &dict, &phraseDict);
+        } else if (kind == kHeads) {
+            result = static_cast<std::uint8_t>(DHHeadsPhrase(set, text.c_str()));
         } else {
             DHReadExt(set, text.c_str(), 0, &word, &phrase, &length, &result, &dict, slots, &count,
                       0);
@@ -143,7 +145,8 @@ std::vector<Call> HostCalls() {
         {Call::kFN, "cat", -1},           {Call::kFN, "red tape worm", -1},
         {Call::kFN, "dog bark", 0},       {Call::kFN, "absent", 0},
         {Call::kExt, "give up hope", -1}, {Call::kExt, "look at the sky", 0},
-        {Call::kExt, "run away", -1},
+        {Call::kExt, "run away", -1},     {Call::kHeads, "red tape", -1},
+        {Call::kHeads, "absent", -1},
     };
     return calls;
 }

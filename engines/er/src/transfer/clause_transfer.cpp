@@ -1288,7 +1288,10 @@ void PutAgeOwnerInDative(TranslationContext &context) {
         const bool present = std::strcmp(be.text, "@#") == 0;
         const bool past = be.paradigms[0] == 729 && std::strcmp(be.text, Ru("б#").data()) == 0;
         const int numeral = owner + 2, years = owner + 3, old = owner + 4;
-        if ((cls(owner + 1) != 'v' && !past) || (!present && !past) || cls(numeral) != 'h' ||
+        // "one" agrees with its noun as an adjective, and the noun group gave it that class.
+        const bool counted = cls(numeral) == 'h' ||
+                             (cls(numeral) == 'a' && ReadItem(context, numeral).code[4] == '1');
+        if ((cls(owner + 1) != 'v' && !past) || (!present && !past) || !counted ||
             !single(numeral) || cls(years) != 'n' || ReadItem(context, years).paradigms[0] != 53 ||
             cls(old) != 'a' || std::strcmp(ReadItem(context, old).text, Ru("стар#").data()) != 0 ||
             old + 1 > count || !in(cls(old + 1), ".!?"))
@@ -1300,13 +1303,14 @@ void PutAgeOwnerInDative(TranslationContext &context) {
             if (item->code[kCodeClass] != 't')
                 item->forms[0] = DativeOfNominative(item->paradigms[0], item->forms[0]);
         }
-        // «было» in the past; the numeral in the nominative and «год» in the case it governs:
-        // «один год», «два года», «пять лет».
-        if (past)
-            WritableItem(context, owner + 1)->forms[0] = 9;
+        // The numeral in the nominative and «год» in the case it governs: «один год», «два
+        // года», «пять лет»; the past agrees with «один год» («был») and is «было» before a
+        // number of years.
         SentenceItem *number = WritableItem(context, numeral);
         number->forms[0] = 1;
         const char governs = number->code[4];
+        if (past)
+            WritableItem(context, owner + 1)->forms[0] = governs == '1' ? 7 : 9;
         WritableItem(context, years)->forms[0] = governs == '1' ? 1 : in(governs, "234") ? 2 : 8;
         SentenceItem *oldItem = WritableItem(context, old);
         rupair::CopyString("#", oldItem->text, kItemTextLength);
@@ -1530,6 +1534,66 @@ void PutVeryMuchBeforeTheVerb(TranslationContext &context) {
         gone->paradigms[0] = kFixedTextParadigm;
         gone->forms[0] = 0;
         gone->code[kCodeClass] = 'd';
+    }
+}
+
+void PutAdverbBeforeNegatedPassiveBe(TranslationContext &context) {
+    static constexpr auto kBe = Ru("б#");
+    static constexpr auto kNotBe = Ru("не б#");
+    static constexpr auto kNever = Ru("никогда#");
+    static constexpr auto kNeverNot = Ru("никогда не#");
+    static constexpr auto kNot = Ru("не ");
+    const int count = context.itemCount;
+    const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
+    const auto is = [&](int k, const OemText &text) {
+        return std::strcmp(ReadItem(context, k).text, text.data()) == 0;
+    };
+    for (int be = 1; be + 3 <= count; ++be) {
+        const SentenceItem &verb = ReadItem(context, be);
+        if (cls(be) != 'v' || verb.paradigms[0] != 729 || (!is(be, kBe) && !is(be, kNotBe)))
+            continue;
+        // The empty word of a "not" may stand between "be" and the adverb ("was not always").
+        int adverb = be + 1;
+        if (cls(adverb) == 'f' && is(adverb, Ru("@#")))
+            ++adverb;
+        const SentenceItem &word = ReadItem(context, adverb);
+        const int participle = adverb + 1;
+        if (participle + 1 > count || cls(adverb) != 'd' ||
+            word.paradigms[0] != kFixedTextParadigm || std::strcmp(word.text, "#") == 0 ||
+            !std::strchr(".!?,;", cls(participle + 1)) || cls(participle + 1) == 0)
+            continue;
+        // The short form of a passive participle (forms 28-31 of an adjective paradigm).
+        const SentenceItem &form = ReadItem(context, participle);
+        if ((cls(participle) != 'a' && cls(participle) != 'v') || form.paradigms[0] <= 300 ||
+            form.paradigms[0] > 400 || form.forms[0] < 28 || form.forms[0] > 31)
+            continue;
+        const bool notOnBe = is(be, kNotBe);
+        const bool never = is(adverb, kNever) || is(adverb, kNeverNot);
+        if (!notOnBe && !is(adverb, kNeverNot))
+            continue;
+        // The adverb with the negation goes before "be": «никогда не был», «не всегда была».
+        std::string text = word.text;
+        if (notOnBe && !never)
+            text = std::string(kNot.data()) + text;
+        else if (never)
+            text = kNeverNot.data();
+        if (text.size() > static_cast<std::size_t>(kItemTextLength))
+            continue;
+        SentenceItem moved = word;
+        rupair::CopyString(text.c_str(), moved.text, kItemTextLength);
+        for (int w = adverb; w > be; --w) {
+            SentenceItem *item = WritableItem(context, w);
+            const std::int16_t position = item->position;
+            *item = ReadItem(context, w - 1);
+            item->position = position;
+        }
+        SentenceItem *front = WritableItem(context, be);
+        const std::int16_t position = front->position;
+        *front = moved;
+        front->position = position;
+        // "be" keeps no «не» of its own.
+        rupair::CopyString(kBe.data(), WritableItem(context, be + 1)->text, kItemTextLength);
+        be = participle;
     }
 }
 

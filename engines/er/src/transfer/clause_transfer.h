@@ -50,5 +50,9 @@ void PutCommaBeforeButOrThan(TranslationContext &context);
 // "I like this song very much.": «очень много» after the object of the sentence's one verb is
 // «очень» before the verb («Я очень люблю эту песню»).
 void PutVeryMuchBeforeTheVerb(TranslationContext &context);
+// "The house was never sold.": a negated "be" of a passive with an adverb between it and the
+// short participle puts the adverb with the negation before "be", as Russian says it: «Дом
+// никогда не был продан», «Письма никогда не были написаны», «Дверь не всегда была закрыта».
+void PutAdverbBeforeNegatedPassiveBe(TranslationContext &context);
 
 } // namespace erxlat

@@ -494,14 +494,38 @@ void UseReflexivePossessive(TranslationContext &context, int item) {
     };
     static const Owner kOwners[] = {
         {Ru("его#"), 194, 1}, {Ru("её#"), 251, 1}, {Ru("ее#"), 251, 1}, {Ru("их#"), 194, 7}};
+    // "my", "our" and "your" (declined words) after a verb whose subject is "I", "we" or "you".
+    struct PersonOwner {
+        OemText text;
+        std::int16_t possessiveParadigm, paradigm, form;
+    };
+    static const PersonOwner kPersonOwners[] = {
+        {Ru("м#"), 321, 257, 1}, {Ru("наш#"), 322, 257, 7}, {Ru("ваш#"), 322, 255, 7}};
     const SentenceItem &possessive = ReadItem(context, item);
     const Owner *owner = nullptr;
     for (const Owner &o : kOwners)
         if (possessive.paradigms[0] == kFixedTextParadigm &&
             std::strcmp(possessive.text, o.text.data()) == 0)
             owner = &o;
+    Owner person{};
+    if (owner == nullptr)
+        for (const PersonOwner &o : kPersonOwners)
+            if (possessive.paradigms[0] == o.possessiveParadigm && possessive.paradigms[1] == 0 &&
+                std::strcmp(possessive.text, o.text.data()) == 0) {
+                person = Owner{o.text, o.paradigm, o.form};
+                owner = &person;
+            }
     if (owner == nullptr)
         return;
+    // A group that a verb follows is the subject of a clause of its own ("I think my brother is
+    // at home" «Я думаю, что мой брат дома»), which «свой» can never be.
+    for (int k = item + 1; k <= context.itemCount; ++k) {
+        const char c = ReadItem(context, k).code[kCodeClass];
+        if (c == 'v')
+            return;
+        if (c != 'a' && c != 'n' && c != 'h' && c != 'e' && c != 'g')
+            break;
+    }
     bool verb = false;
     for (int k = item - 1; k >= 1; --k) {
         const SentenceItem &it = ReadItem(context, k);
@@ -516,9 +540,24 @@ void UseReflexivePossessive(TranslationContext &context, int item) {
             return;
         if (c == 'v')
             verb = true;
-        if (c == 'm' && it.code[6] == 'p') {
-            if (verb && it.paradigms[0] == owner->paradigm && it.forms[0] == owner->form)
-                SetItemTranslation(context, item, kReflexivePossessiveParadigm, 1, kOwnStem.data());
+        // "you" («вы») carries no personal mark of its own.
+        const bool you = it.paradigms[0] == 255 && it.forms[0] == 7;
+        if (c == 'm' && (it.code[6] == 'p' || you)) {
+            if (verb && it.paradigms[0] == owner->paradigm && it.forms[0] == owner->form) {
+                // A part of the subject's own body has no possessive in Russian («Она сломала
+                // руку», «Я вымыл руки»): code position 12 'т' of the noun.
+                int noun = item + 1;
+                while (noun < context.itemCount &&
+                       InSet(CodeAt(context, noun, kCodeClass), Ru("ae")))
+                    ++noun;
+                const bool bodyPart = CodeAt(context, noun, kCodeClass) == 'n' &&
+                                      CodeAt(context, noun, 12) == RuChar("т");
+                if (bodyPart)
+                    SetItemTranslation(context, item, kFixedTextParadigm, 0, "");
+                else
+                    SetItemTranslation(context, item, kReflexivePossessiveParadigm, 1,
+                                       kOwnStem.data());
+            }
             return;
         }
     }

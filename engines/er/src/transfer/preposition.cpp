@@ -468,19 +468,32 @@ private:
             Render('3', Ru("на#"));
             return Outcome::Stop;
         }
+        // A place that Russian names with «на» (a factory, a street, a kitchen: 'ю' at the
+        // subclass) takes it after "in" too, whatever stands between: «на большом заводе»,
+        // «на нашей кухне». Water and vehicles ('в' at the second class: the sea, a lake, a
+        // tram) are «на» only for "on" and "at" and keep «в» here.
+        const bool placeOfNa = NounLike() && At(N, en::noun::kLexicalSubclass) == RuChar("ю") &&
+                               At(N, en::noun::kSecondLexicalClass) != RuChar("в");
         if (!GovernedByVerb(Near2()))
-            return Outcome::Close;
+            return PlaceOfNa(placeOfNa);
         if (G == ')') {
             Render('3', Ru("на#"));
             return Outcome::Stop;
         }
         // A verb of placing, whose "on" is «на» with the accusative, puts "in" the direction
-        // too: «положить в холодильник», not «в холодильнике».
+        // too: «положить в холодильник», not «в холодильнике»; «на кухню» for a place of «на».
         if (G == '(') {
-            Render('3', Ru("в#"));
+            Render('3', placeOfNa ? Ru("на#") : Ru("в#"));
             return Outcome::Stop;
         }
-        return Outcome::Close;
+        return PlaceOfNa(placeOfNa);
+    }
+
+    Outcome PlaceOfNa(bool placeOfNa) {
+        if (!placeOfNa)
+            return Outcome::Close;
+        Render('5', Ru("на#"));
+        return Outcome::Stop;
     }
 
     Outcome About() {

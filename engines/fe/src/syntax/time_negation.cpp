@@ -39,8 +39,12 @@ void WriteCodes(const TranslationContext &context, std::int16_t item, const char
 } // namespace
 
 std::int16_t IsTimeExpression(TranslationContext &context, std::int16_t a) {
-    const std::int16_t g = clauses::GroupOfItem(context, a);
     const bool timeNoun = At(context, a, 6) == 'q';
+    // Only a d item or a noun of time can be one, in a group or not: the class and subclass
+    // letters answer for most items before the group is looked up.
+    if (!timeNoun && At(context, a, 0) != 'd')
+        return 0;
+    const std::int16_t g = clauses::GroupOfItem(context, a);
     if (g == 0)
         return HasReadingN(context, a) != 0 && timeNoun ? 1 : 0;
     if (At(context, a, 0) == 'd' &&

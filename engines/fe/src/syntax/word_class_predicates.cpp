@@ -352,13 +352,6 @@ std::int16_t IsPronounY(TranslationContext &context, std::int16_t item) {
                ? 1
                : 0;
 }
-std::int16_t IsCoordinatingConjunction(TranslationContext &context, std::int16_t item) {
-    // A k or c reading with code[4] 'i': the code is read once, before the readings.
-    return At(context, item, 4) == 'i' && (HasReading(context, item, Reading::K) != 0 ||
-                                           HasReading(context, item, Reading::C) != 0)
-               ? 1
-               : 0;
-}
 std::int16_t IsNegativeItem(TranslationContext &context, std::int16_t item) {
     if (HasReadingV(context, item) != 0 && At(context, item, 0) == 0xEE &&
         At(context, item, 3) == 'n')

@@ -5,6 +5,9 @@
 // value for true: 1, or the 1-based place of the letter in the set its last step tests.
 #pragma once
 
+#include "clauses/clause_items.h"
+#include "readings.h"
+
 #include <cstdint>
 
 namespace fexlat {
@@ -34,7 +37,14 @@ std::int16_t IsAdverbKindJ(TranslationContext &context, std::int16_t item);
 std::int16_t IsAdverbKindV(TranslationContext &context, std::int16_t item);
 std::int16_t IsPronounEn(TranslationContext &context, std::int16_t item);
 std::int16_t IsPronounY(TranslationContext &context, std::int16_t item);
-std::int16_t IsCoordinatingConjunction(TranslationContext &context, std::int16_t item);
+// A k or c reading with code[4] 'i'. Inline: the clause finders ask it of nearly every group
+// end they pass; the code is read once, before the readings.
+inline std::int16_t IsCoordinatingConjunction(TranslationContext &context, std::int16_t item) {
+    return clauses::Code(context, item, 4) == 'i' && (HasReading(context, item, Reading::K) != 0 ||
+                                                      HasReading(context, item, Reading::C) != 0)
+               ? 1
+               : 0;
+}
 std::int16_t IsNegativeItem(TranslationContext &context, std::int16_t item);
 std::int16_t IsConnectorKindM(TranslationContext &context, std::int16_t item);
 std::int16_t IsConnectorKindD(TranslationContext &context, std::int16_t item);

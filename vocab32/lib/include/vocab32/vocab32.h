@@ -239,6 +239,11 @@ void DHReadExtDi(DictHandle set, const char *text, std::uint8_t onlyThis, DictEn
 // behind the first: a caller that asks many such texts may spare itself those lookups. A
 // warm call reads no file.
 int DHHasHeadword(DictHandle set, const char *text);
+// Whether some dictionary of the set, a user one or the general one, holds an entry headed by
+// the text's first word (up to the first blank, uncut, as DHReadFN reads it) with at least one
+// phrase: 1 or 0. When it is 0, DHReadFN and DHReadFNDi find no phrase for any text that begins
+// with that word, whatever follows it. A warm call reads no file.
+int DHHeadsPhrase(DictHandle set, const char *text);
 
 // [6] The ending of form `form` (from 1) of paradigm `paradigm` as a
 // length-prefixed string into out (kEndingOutputSize bytes); length 0 when
