@@ -55,14 +55,16 @@ bool FollowingTextHoldsAu(const TranslationContext &context, int limit) {
         return false;
     const char *text = reinterpret_cast<const char *>(context.sentenceText.get()) + start;
     const std::size_t n = strnlen(text, static_cast<std::size_t>(end - start));
-    for (std::size_t i = 0; i + 4 <= n;) {
-        const void *at = memmem(text + i, n - i, " au", 3);
+    // From each 'a': a blank before it, "u" behind it, then a blank or "x" and a blank.
+    for (std::size_t i = 1; i < n;) {
+        const void *at = std::memchr(text + i, 'a', n - i);
         if (at == nullptr)
             return false;
-        const std::size_t k = static_cast<std::size_t>(static_cast<const char *>(at) - text) + 3;
-        if ((k < n && text[k] == ' ') || (k + 1 < n && text[k] == 'x' && text[k + 1] == ' '))
+        const std::size_t j = static_cast<std::size_t>(static_cast<const char *>(at) - text);
+        if (text[j - 1] == ' ' && j + 2 < n && text[j + 1] == 'u' &&
+            (text[j + 2] == ' ' || (j + 3 < n && text[j + 2] == 'x' && text[j + 3] == ' ')))
             return true;
-        i = k - 2;
+        i = j + 1;
     }
     return false;
 }
