@@ -117,6 +117,37 @@ TEST_F(VerbItems, QuestionInversionMovesTheVerbBehindItsSubject) {
     EXPECT_EQ(TextOf(2), RU("он#"));
 }
 
+// "be" before a subject and an adjective asks whether the thing is so: «действительно ли» goes
+// before the subject. A question word before "be" asks for itself, and the subject keeps its
+// own text ("Why are the trees green?" «Почему деревья зелёные?»).
+TEST_F(VerbItems, OnlyAYesNoQuestionOfBeTakesIndeed) {
+    Straight({2, 7});
+    struct Case {
+        bool questionWord;
+        std::string subject;
+    };
+    for (const Case &row : {Case{false, RU("действительно ли the#")}, Case{true, "the#"}}) {
+        SCOPED_TRACE(row.questionWord);
+        if (row.questionWord)
+            Sentence({{Code("d0"), RU("почему#"), kFixed},
+                      {Code("v1"), "@#", kFixed},
+                      {Code("t"), "the#", kFixed},
+                      {Code("n"), RU("деревья#"), kFixed},
+                      {Code("a"), RU("зелёные#"), kFixed},
+                      {Code("?"), "?#", kFixed}});
+        else
+            Sentence({{Code("v1"), "@#", kFixed},
+                      {Code("t"), "the#", kFixed},
+                      {Code("n"), RU("деревья#"), kFixed},
+                      {Code("a"), RU("зелёные#"), kFixed},
+                      {Code("?"), "?#", kFixed}});
+        const std::int16_t verb = row.questionWord ? 2 : 1;
+        Verb(verb);
+        EXPECT_EQ(TextOf(verb), row.subject);
+        EXPECT_EQ(TextOf(verb + 2), "@#");
+    }
+}
+
 TEST_F(VerbItems, GroupsAreCommittedOnTheHeadAndRecorded) {
     Straight({2, 7, 14});
     Sentence({{Code("m"), RU("она#"), kFixed},
