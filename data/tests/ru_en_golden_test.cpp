@@ -285,6 +285,44 @@ TEST_F(RuEnTranslation, PlaceGoesBehindTheObject) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// The present of «стоять» is that of «стоить»: before a price it is "cost", elsewhere "stand";
+// the past of «стоить» is "cost".
+TEST_F(RuEnTranslation, PresentOfStandBeforeAPriceIsCost) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Эта книга стоит двести рублей.", "This book costs two hundred roubles."},
+        {"Эти туфли стоят три тысячи рублей.", "These shoes cost three thousand roubles."},
+        {"Билет стоит тысячу рублей.", "The ticket costs a thousand roubles."},
+        {"Книга стоила сто рублей.", "The book cost a hundred roubles."},
+        {"Стол стоит у окна.", "The table stands by the window."},
+        {"Наш дом стоит на улице.", "Our house stands on the street."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A reported question of «где» and a noun group or a pronoun alone takes "be" behind its
+// subject.
+TEST_F(RuEnTranslation, ReportedWhereQuestionTakesBeBehindItsSubject) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Она не знает, где её книга.", "She does not know where her book is."},
+        {"Я не знаю, где мой брат.", "I do not know where my brother is."},
+        {"Я не знаю, где вокзал.", "I do not know where the station is."},
+        {"Мы не знаем, где они.", "We do not know where they are."},
+        {"Я знаю, где он живёт.", "I know where he lives."},
+        {"Где её книга?", "Where is her book?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // The age of a dative pronoun is "be" and "years old".
 TEST_F(RuEnTranslation, DativeOfAnAgeIsTheSubject) {
     struct Case {
@@ -297,6 +335,10 @@ TEST_F(RuEnTranslation, DativeOfAnAgeIsTheSubject) {
         {"Тебе три года.", "You are three years old."},
         {"Нам сорок лет.", "We are forty years old."},
         {"Сколько тебе лет?", "How old are you?"},
+        // the past and the future of the age
+        {"Мне было двадцать лет.", "I was twenty years old."},
+        {"Нам было десять лет.", "We were ten years old."},
+        {"Ему будет десять лет.", "He will be ten years old."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

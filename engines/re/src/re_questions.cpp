@@ -631,12 +631,17 @@ void MakeDativeOfAgeTheSubject(TranslationContext &context) {
     for (int w = 1; w + 3 <= count; ++w) {
         if (!IsLoneDativePronoun(context, w))
             continue;
-        // The numerals of the age, then «лет», «год» or «года» and the sentence end.
+        // «было» or «будет» at most («Мне было двадцать лет.»), the numerals of the age, then
+        // «лет», «год» or «года» and the sentence end.
         int k = w + 1;
+        const char *tense = ImpersonalBeFor(*context.words->Node(k));
+        if (tense != nullptr)
+            ++k;
+        const int numerals = k;
         while (k < count && WordClassOf(*context.words->Node(k)) == 'a' &&
                context.words->Node(k)->GetCount() == 1)
             ++k;
-        if (k == w + 1 || k + 1 > count)
+        if (k == numerals || k + 1 > count)
             continue;
         WordNode &noun = *context.words->Node(k);
         const std::string_view token(noun.tokenText.data());
@@ -648,9 +653,22 @@ void MakeDativeOfAgeTheSubject(TranslationContext &context) {
         WordNode &dative = *context.words->Node(w);
         const char person = dative.codeString[rupair::ru::noun::kPerson];
         const bool plural = dative.codeString[rupair::ru::kGender] == 'p';
+        const bool single = !plural && person != '2';
         std::string subject = SubjectOfDative(dative);
-        subject += person == '1' && !plural ? " am" : !plural && person != '2' ? " is" : " are";
+        if (tense == nullptr)
+            subject += person == '1' && !plural ? " am" : single ? " is" : " are";
+        else if (std::strcmp(tense, "it was") == 0)
+            subject += single ? " was" : " were";
+        else
+            subject += " will be";
         MakeFixedWord(dative, subject.c_str());
+        if (tense != nullptr) {
+            MakeFixedWord(*context.words->Node(w + 1), "");
+            // Behind «было», «будет» the numerals read as a duration, which took "for" in front.
+            WordReading &first = *context.words->Node(numerals)->Reading(0);
+            if (first.GetCount() > 1 && std::strcmp(first.Variant(0)->text.data(), "for") == 0)
+                first.DeleteAt(0);
+        }
         MakeFixedWord(noun, token == kYear.view() ? "year old" : "years old");
         w = k;
     }

@@ -294,6 +294,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     ChooseReflexivePossessive(context);
     AddForToDuration(context);
     ChoosePlaceOrDirection(context);
+    ChooseCostBeforePrice(context);
     ChooseVerbByPersonObject(context);
     DativePronounBeforeObject(context);
     UseProgressiveWithNow(context);

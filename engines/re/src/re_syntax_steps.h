@@ -48,6 +48,11 @@ void AddForToDuration(TranslationContext &context);
 // verb of motion in its clause it is the direction ("We shall go to the sea."), else the place
 // ("We rest at the sea.").
 void ChoosePlaceOrDirection(TranslationContext &context);
+// «Книга стоит двести рублей.»: a verb whose entry gives "cost" as its second translation (the
+// present of «стоять» is that of «стоить») takes it before a price, numerals and a unit of money
+// ("The book costs two hundred roubles."), and the first elsewhere ("The table stands by the
+// window.").
+void ChooseCostBeforePrice(TranslationContext &context);
 // «Я люблю чай.», «Я люблю маму.»: a verb whose entry gives two translations of the active verb
 // takes the first for a thing as its object and the second for a person: a personal pronoun
 // (not a possessive before its noun) or a noun whose lexical kind is 'ч', the person ("I like
@@ -115,7 +120,8 @@ void AddBeToPredicativeAdjective(TranslationContext &context);
 // ("I am cold.", "He was hot.", "We will be bored.").
 void MakeDativeOfStateTheSubject(TranslationContext &context);
 // «Мне двадцать пять лет.»: a dative pronoun before the numerals of an age and «лет», «год» or
-// «года» at the sentence end is the subject of "be" ("I am twenty five years old.").
+// «года» at the sentence end is the subject of "be" ("I am twenty five years old."), of its past
+// or future after «было», «будет» ("I was twenty years old.", "He will be ten years old.").
 void MakeDativeOfAgeTheSubject(TranslationContext &context);
 void AddItToStateAfterBe(TranslationContext &context);
 // «Летом здесь очень жарко.»: a word of place («здесь», «там») before a predicative of state in a

@@ -1054,7 +1054,13 @@ void AddBeToWhereQuestion(TranslationContext &context) {
         return;
     const int count = context.words->GetCount();
     for (int start = 1; start <= count; ++start) {
-        if (start > 1 && !IsSentenceEndClass(context.words->Node(start - 1)->codeString[kClassPos]))
+        const char kPronounOrPossessive = static_cast<char>(platform::oem866("б")[0]);
+        // «Я не знаю, где её книга.»: after a comma «где» opens a reported question, which ends
+        // the sentence with a full stop and puts its "be" behind the subject ("… where her book
+        // is.").
+        const bool reported = start > 1 && context.words->Node(start - 1)->codeString[0] == ',';
+        if (start > 1 && !reported &&
+            !IsSentenceEndClass(context.words->Node(start - 1)->codeString[kClassPos]))
             continue;
         WordNode &where = *context.words->Node(start);
         const ReadingVariant *first = rupair::GetReadingVariant(where, 0, 0);
@@ -1088,10 +1094,15 @@ void AddBeToWhereQuestion(TranslationContext &context) {
                 (std::strncmp(phrase->text.data(), "for ", 4) == 0 ||
                  std::strncmp(phrase->text.data(), "to ", 3) == 0))
                 continue;
-            if (c != 'n' && c != 'm' && c != 'a')
+            // «её», «его», «их» ('б' until the sentence walk) before a noun are its possessive.
+            const bool possessive = c == kPronounOrPossessive && subject == nullptr &&
+                                    end < count &&
+                                    WordClassOf(*context.words->Node(end + 1)) == 'n';
+            if (c != 'n' && c != 'm' && c != 'a' && !possessive)
                 break;
-            if (subject == nullptr && c != 'a')
+            if (subject == nullptr && c != 'a' && !possessive)
                 subject = context.words->Node(end);
+            fixedAttribute = fixedAttribute || possessive;
             const WordNode &word = *context.words->Node(end);
             const ReadingVariant *english = rupair::GetReadingVariant(word, 0, 0);
             if (subject == nullptr &&
@@ -1103,10 +1114,26 @@ void AddBeToWhereQuestion(TranslationContext &context) {
         // A form whose case letter 'i' also reads as the genitive singular («собаки») leaves
         // the English number to the synthesis, which may take the singular: no "be" then.
         if (subject == nullptr || subject->codeString[rupair::ru::kCase] == 'i' || end > count ||
-            context.words->Node(end)->codeString[kClassPos] != '?')
+            context.words->Node(end)->codeString[kClassPos] != (reported ? '.' : '?') ||
+            (reported && std::strcmp(first->text.data(), "where") != 0))
             continue;
-        rupair::AddVariantToReading(where, 0, kFixedTextParadigm, 0, BeFormFor(*subject), 1,
-                                    Markers());
+        // A negative pronoun before («Никто не знает, где она.») makes the clause analysis read
+        // the two clauses as one, which a "be" inside would not mend.
+        bool negative = false;
+        for (int k = start - 1; reported && k >= 1 && !negative; --k) {
+            const WordNode &before = *context.words->Node(k);
+            if (IsSentenceEndClass(WordClassOf(before)))
+                break;
+            negative = before.codeString[rupair::ru::kGroupParticle] == 'o';
+        }
+        if (negative)
+            continue;
+        if (reported)
+            rupair::AddVariantToReading(*context.words->Node(end - 1), 0, kFixedTextParadigm, 0,
+                                        BeFormFor(*subject), 1, Markers());
+        else
+            rupair::AddVariantToReading(where, 0, kFixedTextParadigm, 0, BeFormFor(*subject), 1,
+                                        Markers());
         // «находится» says nothing that "is" does not: it becomes an empty adverb, so that the
         // question keeps the order of a sentence without a verb.
         if (located != nullptr) {
@@ -1545,6 +1572,34 @@ bool IsActiveVerbReading(const WordReading *reading) {
 }
 
 } // namespace
+
+void ChooseCostBeforePrice(TranslationContext &context) {
+    if (!context.words)
+        return;
+    // The English of the units of money a price names.
+    static constexpr std::string_view kMoney[] = {"rouble", "dollar", "euro", "kopeck", "pound"};
+    const int count = context.words->GetCount();
+    for (int w = 1; w <= count; ++w) {
+        WordNode &verb = *context.words->Node(w);
+        const WordReading *second = verb.GetCount() == 2 ? verb.Reading(1) : nullptr;
+        if (WordClassOf(verb) != 'v' || !IsActiveVerbReading(verb.Reading(0)) ||
+            !IsActiveVerbReading(second) ||
+            std::strcmp(second->Variant(second->GetCount() - 1)->text.data(), "cost") != 0)
+            continue;
+        // The price: numerals («двести», «три тысячи») and the noun of a unit of money.
+        int k = w + 1;
+        while (k <= count && WordClassOf(*context.words->Node(k)) == 'a')
+            ++k;
+        const ReadingVariant *unit =
+            k > w + 1 && k <= count && WordClassOf(*context.words->Node(k)) == 'n'
+                ? rupair::GetReadingVariant(*context.words->Node(k), 0, 0)
+                : nullptr;
+        bool price = false;
+        for (std::string_view money : kMoney)
+            price = price || (unit != nullptr && money == unit->text.data());
+        verb.DeleteAt(price ? 0 : 1);
+    }
+}
 
 void ChooseVerbByPersonObject(TranslationContext &context) {
     if (!context.words)

@@ -597,6 +597,126 @@ TEST_F(VerbTransfer, WhereBeforeAVerblessSubjectTakesBe) {
     EXPECT_EQ(Shape(1), "how much/32000/0+is/32000/0+the/32000/0");
 }
 
+// «Она не знает, где её книга.»: after a comma "where" and a noun group or a pronoun alone up
+// to the full stop take "be" behind the group's last word, and "the" behind "where" as the
+// direct question does; a verb, a question mark, another question word or a negative pronoun
+// before in the sentence leave the words.
+TEST_F(VerbTransfer, ReportedWhereQuestionTakesBeBehindItsSubject) {
+    struct Case {
+        const char *name;
+        const char *question;                               // the question word
+        std::vector<std::pair<std::string, Reading>> words; // code (class first), reading
+        char end;
+        const char *where; // "where" after the step
+        const char *last;  // the last word of the group after the step
+    };
+    const Reading noun = {{kNounParadigm, "station", 1}};
+    const Reading she = {{kFixedText, "she", 0}};
+    const Reading her = {{kFixedText, "her", 0}};
+    const Case cases[] = {
+        {"a noun",
+         "where",
+         {{"n10f000000", noun}},
+         '.',
+         "where/32000/0+the/32000/0",
+         "station/750/1+is/32000/0"},
+        {"a plural noun",
+         "where",
+         {{"nv0p000000", noun}},
+         '.',
+         "where/32000/0+the/32000/0",
+         "station/750/1+are/32000/0"},
+        {"a pronoun", "where", {{"m13f", she}}, '.', "where/32000/0", "she/32000/0+is/32000/0"},
+        {"a possessive before the noun",
+         "where",
+         {{"\xA1"
+           "13f",
+           her},
+          {"n10f000000", noun}},
+         '.',
+         "where/32000/0",
+         "station/750/1+is/32000/0"},
+        {"a verb",
+         "where",
+         {{"m13f", she}, {"v3re", {{kVerbParadigm, "liv", 2}}}},
+         '.',
+         "where/32000/0",
+         "liv/950/2"},
+        {"a question mark", "where", {{"m13f", she}}, '?', "where/32000/0", "she/32000/0"},
+        {"how much", "how much", {{"n10f000000", noun}}, '.', "how much/32000/0", "station/750/1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('m', "I", "m11e");
+        Add("v1re00400", 'v', {{{kVerbParadigm, "kn", 1}}});
+        AddFixed(',', ",");
+        AddFixed('d', c.question, "d000");
+        for (const auto &[code, reading] : c.words)
+            Add(code, code[0], {reading});
+        AddFixed(c.end, std::string(1, c.end).c_str());
+        AddBeToWhereQuestion(context);
+        EXPECT_EQ(Shape(4), c.where);
+        EXPECT_EQ(Shape(Count() - 1), c.last);
+    }
+    // «Никто не знает, где она.»
+    Restart();
+    AddFixed('m', "nobody", "m00000o");
+    Add("v3re00400", 'v', {{{kVerbParadigm, "kn", 1}}});
+    AddFixed(',', ",");
+    AddFixed('d', "where", "d000");
+    Add("m13f", 'm', {she});
+    AddFixed('.', ".");
+    AddBeToWhereQuestion(context);
+    EXPECT_EQ(Shape(5), "she/32000/0");
+}
+
+// «Книга стоит двести рублей.»: a verb whose second translation is "cost" keeps it before
+// numerals and a unit of money, and its first translation before anything else.
+TEST_F(VerbTransfer, PriceChoosesCost) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, Reading>> after; // code (class first), reading
+        const char *want;
+    };
+    const Reading two = {{kFixedText, "two hundred", 0}};
+    const Case cases[] = {
+        {"numerals and roubles",
+         {{"a000th2", two}, {"n20p", {{kNounParadigm, "rouble", 1}}}},
+         "cost"},
+        {"two numerals and dollars",
+         {{"a000th2", {{kFixedText, "three", 0}}},
+          {"a000th2", {{kFixedText, "thousand", 0}}},
+          {"n20p", {{kNounParadigm, "dollar", 1}}}},
+         "cost"},
+        {"numerals and another noun",
+         {{"a000th2", two}, {"n20p", {{kNounParadigm, "house", 1}}}},
+         "st"},
+        {"a unit of money without a numeral", {{"n20p", {{kNounParadigm, "rouble", 1}}}}, "st"},
+        {"a place", {{"d000", {{kFixedText, "by the window", 0}}}}, "st"},
+        {"nothing", {}, "st"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add("n10f000000", 'n', {{{kNounParadigm, "book", 1}}});
+        Add("v3re00000", 'v', {{{kVerbParadigm, "st", 1}}, {{kVerbParadigm, "cost", 1}}});
+        for (const auto &[code, reading] : c.after)
+            Add(code, code[0], {reading});
+        AddFixed('.', ".");
+        ChooseCostBeforePrice(context);
+        EXPECT_EQ(Texts(2), c.want);
+    }
+    // A verb of two other translations is left to the step of the person object.
+    Restart();
+    Add("v1re00400", 'v', {{{kVerbParadigm, "lik", 1}}, {{kVerbParadigm, "lov", 1}}});
+    Add("a000th2", 'a', {two});
+    Add("n20p", 'n', {{{kNounParadigm, "rouble", 1}}});
+    AddFixed('.', ".");
+    ChooseCostBeforePrice(context);
+    EXPECT_EQ(Texts(1), "lik|lov");
+}
+
 // «Брат вчера был дома.»: a time word between the subject and the rest of a one-clause
 // sentence goes in front of the sentence end; a comma or conjunction after it, no subject in
 // front of it, or a word that is no time word keep the order.
@@ -2076,6 +2196,12 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
     const Word years{"n20p000000", {{kNounParadigm, "year", 2}}};
     const Word stop{".", {{kFixedText, ".", 0}}};
     const Word question{"?", {{kFixedText, "?", 0}}};
+    const Word we{"m31p", {{604, "", 2}}};
+    const Word him{"m33m", {{606, "", 2}}};
+    const Word was{"v3pn0b000", {{kBe, "", 4}}};
+    const Word will{"v3fe0b", {{kFixedText, "will", 0}}};
+    const Word slept{"v3pn", {{kVerbParadigm, "slep", 4}}};
+    const Word forTwenty{"a000th2", {{kFixedText, "for", 0}, {kFixedText, "twenty", 0}}};
     const std::string lyet = platform::oem866("лет").data();
     const std::string god = platform::oem866("год").data();
     const std::string dom = platform::oem866("дом").data();
@@ -2095,6 +2221,29 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
         {"no numeral", {me, years, stop}, lyet.c_str(), "/604/2", "year/750/2"},
         {"another noun", {me, five, years, stop}, dom.c_str(), "/604/2", "year/750/2"},
         {"a question", {me, five, years, question}, lyet.c_str(), "/604/2", "year/750/2"},
+        // «Мне было двадцать лет.», «Ему будет десять лет.»: the past and the future of "be"
+        {"the past",
+         {me, was, twenty, years, stop},
+         lyet.c_str(),
+         "I was/32000/0",
+         "years old/32000/0"},
+        {"the past of we",
+         {we, was, twenty, years, stop},
+         lyet.c_str(),
+         "we were/32000/0",
+         "years old/32000/0"},
+        {"the future",
+         {him, will, five, years, stop},
+         lyet.c_str(),
+         "he will be/32000/0",
+         "years old/32000/0"},
+        // the duration's "for" in front of the numerals goes
+        {"the past after a duration",
+         {me, was, forTwenty, years, stop},
+         lyet.c_str(),
+         "I was/32000/0",
+         "years old/32000/0"},
+        {"another verb", {me, slept, five, years, stop}, lyet.c_str(), "/604/2", "year/750/2"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -2105,6 +2254,12 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
         MakeDativeOfAgeTheSubject(context);
         EXPECT_EQ(Shape(1), c.first);
         EXPECT_EQ(Shape(noun), c.noun);
+        // The tense of "be" went into the subject's word, and the numerals keep no "for".
+        if (c.words[1].code[0] == 'v' &&
+            std::string_view(c.first).find(' ') != std::string_view::npos) {
+            EXPECT_EQ(Shape(2), "/32000/0");
+            EXPECT_EQ(Node(3).Reading(0)->GetCount(), 1);
+        }
     }
 }
 
