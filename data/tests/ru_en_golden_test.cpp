@@ -263,6 +263,10 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Что ты хочешь купить?", "What do you want to buy?"},
         {"Где ты хочешь жить?", "Where do you want to live?"},
         {"Что он хочет купить?", "What does he want to buy?"},
+        // the "will" of a future auxiliary before its infinitive
+        {"Что вы будете делать в субботу?", "What will you do on Saturday?"},
+        {"Где ты будешь жить?", "Where will you live?"},
+        {"Когда ты будешь читать эту книгу?", "When will you read this book?"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
@@ -407,6 +411,8 @@ TEST_F(RuEnTranslation, StatesAndShortFormsTakeTheirBe) {
         {"Там было холодно.", "It was cold there."},
         {"Здесь тепло, и мы сидим дома.", "Here it is warm, and we sit at home."},
         {"Завтра будет холодно и ветрено.", "Tomorrow it will be cold and windy."},
+        {"Завтра будет холодно и пойдёт снег.", "Tomorrow it will be cold and it will snow."},
+        {"Вчера было холодно и шёл снег.", "Yesterday it was cold and it was snowing."},
         {"Летом здесь тепло и солнечно.", "In summer it is warm and sunny here."},
     };
     for (const Case &c : cases)

@@ -215,6 +215,23 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
         if (negated)
             ++v;
         WordNode &verb = *context.words->Node(v);
+        // «Что вы будете делать в субботу?»: the "will" of the future auxiliary («буду» …) before
+        // its infinitive goes in front of the pronoun ("What will you do on Saturday?").
+        ReadingVariant *will = rupair::GetReadingVariant(verb, 0, 0);
+        if (pronoun && !negated && v + 1 < count && WordClassOf(verb) == 'v' &&
+            verb.codeString[2] == 'f' && verb.codeString[5] == 'b' && will != nullptr &&
+            verb.GetCount() == 1 && verb.Reading(0)->GetCount() == 1 &&
+            will->paradigm == kFixedTextParadigm && std::strcmp(will->text.data(), "will") == 0 &&
+            WordClassOf(*context.words->Node(v + 1)) == 'i' && PlainQuestionRest(context, v - 1)) {
+            if (WordClassOf(question) == static_cast<char>(platform::oem866("ч")[0]))
+                rupair::AddVariantToReading(*context.words->Node(subjectEnd), 0, kFixedTextParadigm,
+                                            0, "will", 0, Markers());
+            else
+                rupair::AddVariantToReading(question, 0, kFixedTextParadigm, 0, "will", 1,
+                                            Markers());
+            will->text[0] = 0;
+            continue;
+        }
         if (WordClassOf(verb) != 'v' || verb.GetCount() != 1 ||
             verb.codeString[rupair::ru::verb::kVerbGroupKind] != '0')
             continue;
@@ -562,7 +579,12 @@ void AddItToStateAfterBe(TranslationContext &context) {
         if (e < count && WordClassOf(*context.words->Node(e)) == placeClass)
             ++e;
         const char end = WordClassOf(*context.words->Node(e));
-        if (!isState(state) || (end != '.' && end != '!' && end != ','))
+        // «Завтра будет холодно и пойдёт снег.»: "and" may join a clause of its own verb ("…
+        // cold and it will snow.").
+        const bool joinedClause = end == 'c' && e + 1 <= count &&
+                                  IsFixedText(*context.words->Node(e), "and") &&
+                                  WordClassOf(*context.words->Node(e + 1)) == 'v';
+        if (!isState(state) || (end != '.' && end != '!' && end != ',' && !joinedClause))
             continue;
         ReadingVariant &english = *be.Reading(0)->Variant(0);
         english.paradigm = kFixedTextParadigm;
@@ -576,6 +598,10 @@ void AddItToStateAfterBe(TranslationContext &context) {
         state.codeString[3] = '0';
         if (second != nullptr)
             second->codeString[3] = '0';
+        // Before a verb without a verb group in its clause the synthesis reads «и» as "also";
+        // here it joins two clauses, a plain "and" (no 'g' of the paired «и … и»).
+        if (joinedClause)
+            context.words->Node(e)->codeString[3] = '0';
         if (e == place + 1) {
             WordNode &word = *context.words->Node(place);
             word.codeString.fill('0');

@@ -2040,6 +2040,56 @@ TEST_F(VerbTransfer, QuestionWordTakesDoBeforeANegatedVerb) {
     }
 }
 
+// «Где ты будешь жить?», «Что вы будете делать?»: the "will" of the future auxiliary before
+// its infinitive goes behind the question word, or in front of the pronoun behind «что» (whose
+// reading the synthesis replaces by "what"); a negation, a statement and no infinitive keep it.
+TEST_F(VerbTransfer, QuestionWordTakesTheWillOfAFutureAuxiliary) {
+    const std::string what =
+        std::string("d000") + std::string(23, ' ') + platform::oem866("ч").data();
+    struct Case {
+        const char *name;
+        const char *asks;
+        std::string askCode;
+        bool negated;
+        char close;
+        bool infinitive;
+        const char *first;   // the question word
+        const char *subject; // the pronoun
+        const char *will;    // the auxiliary
+    };
+    const Case cases[] = {
+        {"where", "where", "d000", false, '?', true, "where/32000/0+will/32000/0", "you/32000/0",
+         "/32000/0"},
+        {"what", "that", what, false, '?', true, "that/32000/0", "will/32000/0+you/32000/0",
+         "/32000/0"},
+        {"a negation", "where", "d000", true, '?', true, "where/32000/0", "you/32000/0",
+         "will/32000/0"},
+        {"a statement", "where", "d000", false, '.', true, "where/32000/0", "you/32000/0",
+         "will/32000/0"},
+        {"no infinitive", "where", "d000", false, '?', false, "where/32000/0", "you/32000/0",
+         "will/32000/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add(c.askCode, c.askCode[27 < c.askCode.size() ? 27 : 0], {{{kFixedText, c.asks, 0}}});
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        if (c.negated)
+            AddFixed('d', "not", "d0000n");
+        const int will = Count() + 1;
+        Add("v2fe0b", 'v', {{{kFixedText, "will", 0}}});
+        if (c.infinitive)
+            Add("i000", 'i', {{{kVerbParadigm, "liv", 1}}});
+        else
+            AddFixed('d', "here", "d000");
+        AddFixed(c.close, c.close == '?' ? "?" : ".");
+        InvertQuestionAfterQuestionWord(context);
+        EXPECT_EQ(Shape(1), c.first);
+        EXPECT_EQ(Shape(2), c.subject);
+        EXPECT_EQ(Shape(will), c.will);
+    }
+}
+
 // A nominative subject and a long-form adjective that agrees with it before the sentence end
 // take "be" behind the subject group, and a noun subject without an attribute of its own
 // takes "the"; an adjective in another gender or case, a question and a sentence with more
@@ -2288,6 +2338,7 @@ TEST_F(VerbTransfer, TenseOfBeBeforeAStateTakesIt) {
     const Word brother{"n10m000000", {{kNounParadigm, "brother", 1}}};
     const Word wasMasculine{"v3pm00000", {{kBe, "", 4}}};
     const Word slept{"v3pe", {{kVerbParadigm, "slep", 4}}};
+    const Word andWord{"c00g", {{kFixedText, "and", 0}}};
     const Case cases[] = {
         {"the past alone", {was, cold, stop}, 1, "it was"},
         {"after a time word", {yesterday, was, cold, stop}, 2, "it was"},
@@ -2302,6 +2353,12 @@ TEST_F(VerbTransfer, TenseOfBeBeforeAStateTakesIt) {
         {"a verb after the state", {was, cold, slept, stop}, 0, ""},
         {"a plain adverb after be", {was, very, stop}, 0, ""},
         {"a word of place behind the state", {yesterday, was, cold, here, stop}, 2, "it was"},
+        // «Завтра будет холодно и пойдёт снег.»: "and" and a clause of its own verb
+        {"and a verb behind the state",
+         {yesterday, will, cold, andWord, slept, stop},
+         2,
+         "it will be"},
+        {"and a noun behind the state", {was, cold, andWord, brother, stop}, 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -2327,6 +2384,11 @@ TEST_F(VerbTransfer, TenseOfBeBeforeAStateTakesIt) {
                     EXPECT_EQ(Code(state + 1, 0, 4), "d000");
                     EXPECT_EQ(ClassOf(state + 1), 'd');
                 }
+                // The "and" of two clauses is no paired «и … и», which the synthesis would
+                // read as "also" before a verb.
+                if (state + 1 <= Count() && Shape(state + 1) == "and/32000/0") {
+                    EXPECT_EQ(Code(state + 1, 0, 4), "c000");
+                }
             } else if (c.be == 0 || (w != c.be + 1 && w != c.be + 2)) {
                 EXPECT_EQ(Shape(w) + " " + Code(w, 0, 4), before[static_cast<std::size_t>(w - 1)])
                     << w;
@@ -2342,7 +2404,8 @@ namespace rexlat::testing {
 namespace {
 
 // «Завтра будет холодно и ветрено.»: two states joined by "and" take one "it will be", and
-// neither keeps its predicate letter; after "and" anything but a state leaves the words.
+// neither keeps its predicate letter; a verb after "and" opens a clause of its own, which keeps
+// its words («… и пойдёт снег» "… and it will snow"); after "and" anything else leaves the words.
 TEST_F(VerbTransfer, TwoStatesJoinedByAndTakeOneIt) {
     struct Case {
         const char *name;
@@ -2352,7 +2415,8 @@ TEST_F(VerbTransfer, TwoStatesJoinedByAndTakeOneIt) {
     };
     const Case cases[] = {
         {"a second state", "d00p", "it will be/32000/0", "d000"},
-        {"a verb", "v3re", "will/32000/0", "v3re"},
+        {"a verb", "v3re", "it will be/32000/0", "v3re"},
+        {"a noun", "n10m", "will/32000/0", "n10m"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
