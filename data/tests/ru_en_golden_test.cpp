@@ -263,6 +263,10 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Что ты хочешь купить?", "What do you want to buy?"},
         {"Где ты хочешь жить?", "Where do you want to live?"},
         {"Что он хочет купить?", "What does he want to buy?"},
+        // a verb of motion after «куда» is the progressive
+        {"Куда вы идёте?", "Where are you going?"},
+        {"Куда он едет?", "Where is he going?"},
+        {"Где ты живёшь?", "Where do you live?"},
         // the "will" of a future auxiliary before its infinitive
         {"Что вы будете делать в субботу?", "What will you do on Saturday?"},
         {"Где ты будешь жить?", "Where will you live?"},

@@ -138,6 +138,9 @@ const char *FrontedAuxiliary(const WordReading &verb, bool plural, char person, 
     if (first->paradigm == have && std::strcmp(first->text.data(), kHaveStem) == 0 &&
         verb.Variant(1)->form == 4)
         return !plural && third ? "has" : "have";
+    // The present progressive: "Where are you going?"
+    if (first->paradigm == be && first->form >= 1 && first->form <= 3 && verb.Variant(1)->form == 5)
+        return !plural && person == '1' ? "am" : !plural && third ? "is" : "are";
     if (first->paradigm == kFixedTextParadigm && (std::strcmp(first->text.data(), "will") == 0 ||
                                                   std::strcmp(first->text.data(), "shall") == 0))
         return first->text.data();

@@ -1432,7 +1432,17 @@ void UseProgressiveWithNow(TranslationContext &context) {
         now = IsClauseEndTimeWord(node) && first != nullptr &&
               std::strcmp(first->text.data(), "now") == 0;
     }
-    if (!now)
+    // «Куда ты идёшь?»: a question of «куда» asks where a motion in progress goes ("Where are
+    // you going?"); there only a verb of motion ('r' at code position 8) takes the progressive.
+    static constexpr auto kWhither = platform::oem866("куда");
+    static constexpr auto kCapitalWhither = platform::oem866("Куда");
+    bool whither = false;
+    for (int w = 1; w <= count && !now && !whither; ++w) {
+        const WordNode &node = *context.words->Node(w);
+        whither = (w == 1 || IsSentenceEndClass(WordClassOf(*context.words->Node(w - 1)))) &&
+                  TokenIs(node, kWhither.data(), kCapitalWhither.data());
+    }
+    if (!now && !whither)
         return;
     // Verbs of a state take no progressive ("I know it now."), by their English base form.
     static constexpr std::string_view kStates[] = {
@@ -1448,17 +1458,19 @@ void UseProgressiveWithNow(TranslationContext &context) {
             subject = false;
         subject = subject || PossessiveOfSubject(verb) != nullptr;
         if (!subject || WordClassOf(verb) != 'v' || verb.GetCount() != 1 ||
-            verb.Reading(0)->GetCount() != 1 || verb.codeString[2] != 'r')
+            verb.Reading(0)->GetCount() != 1 || verb.codeString[2] != 'r' ||
+            (!now && verb.codeString[8] != 'r'))
             continue;
         ReadingVariant *lexical = verb.Reading(0)->Variant(0);
+        // "go" has its whole word in the endings of its paradigm and an empty stem.
         if (!IsEnglishVerbParadigm(lexical->paradigm) || lexical->paradigm == be ||
-            lexical->paradigm == have || lexical->text[0] == 0 ||
+            lexical->paradigm == have || (lexical->text[0] == 0 && now) ||
             (lexical->form != 1 && lexical->form != 2))
             continue;
         char base[rupair::kVariantTextLength + 1];
         GenerateWordForm(context, lexical->text.data(), lexical->paradigm, 1, base);
-        if (std::find(std::begin(kStates), std::end(kStates), std::string_view(base)) !=
-            std::end(kStates))
+        if (base[0] == 0 || std::find(std::begin(kStates), std::end(kStates),
+                                      std::string_view(base)) != std::end(kStates))
             continue;
         lexical->form = 5;
         rupair::AddVariantToReading(verb, 0, be, 2, "", 0, Markers());

@@ -1347,6 +1347,37 @@ TEST_F(VerbTransfer, DurationAfterTheVerbTakesFor) {
     EXPECT_EQ(Shape(1), "two/32000/0");
 }
 
+// «Куда ты идёшь?»: in a question of «куда» a present of a verb of motion is the progressive;
+// another verb, another question word and a past keep their form.
+TEST_F(VerbTransfer, PresentOfMotionAfterWhitherIsTheProgressive) {
+    struct Case {
+        const char *name;
+        const char *question; // the token of the first word
+        const char *tense;    // the verb's code after 'v'
+        std::int16_t form;
+        const char *want;
+    };
+    const std::string whither = platform::oem866("Куда").data();
+    const std::string where = platform::oem866("Где").data();
+    const Case cases[] = {
+        {"a verb of motion", whither.c_str(), "2re0000r", 1, "/970/2+walk/950/5"},
+        {"another verb", whither.c_str(), "2re0000", 1, "walk/950/1"},
+        {"another question word", where.c_str(), "2re0000r", 1, "walk/950/1"},
+        {"a past", whither.c_str(), "2pe0000r", 3, "walk/950/3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('d', "where", "d000");
+        std::snprintf(Node(1).tokenText.data(), Node(1).tokenText.size(), "%s", c.question);
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        Verb({{{kVerbParadigm, "walk", c.form}}}, c.tense);
+        AddFixed('?', "?");
+        UseProgressiveWithNow(context);
+        EXPECT_EQ(Shape(3), c.want);
+    }
+}
+
 // «Я сейчас работаю.»: with "now" in the chunk a present of an act takes "be" and its -ing
 // form; a past, a verb of a state and a chunk without "now" keep their form.
 TEST_F(VerbTransfer, PresentBesideNowIsTheProgressive) {
@@ -1898,6 +1929,14 @@ TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBehindIt) {
          "where/32000/0+have/32000/0",
          "where you bought ?",
          "bought/950/4"},
+        {"a present progressive",
+         "where",
+         false,
+         {{kBe, "", 2}, {kVerbParadigm, "go", 5}},
+         '?',
+         "where/32000/0+are/32000/0",
+         "where you go ?",
+         "go/950/5"},
         {"a noun after the verb", "where", true, lives, '?', "where/32000/0+does the/32000/0",
          "where brother liv ?", "liv/32000/0"},
         {"a past be after the verb",
