@@ -263,6 +263,9 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Что ты хочешь купить?", "What do you want to buy?"},
         {"Где ты хочешь жить?", "Where do you want to live?"},
         {"Что он хочет купить?", "What does he want to buy?"},
+        // a time word between the verb and a phrase of place goes to the clause end
+        {"Почему ты не пришёл вчера на работу?", "Why did you not come to work yesterday?"},
+        {"Мы пойдём завтра в парк.", "We shall go to the park tomorrow."},
         // a verb of motion after «куда» is the progressive
         {"Куда вы идёте?", "Where are you going?"},
         {"Куда он едет?", "Where is he going?"},

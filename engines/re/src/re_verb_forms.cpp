@@ -723,6 +723,39 @@ void MoveTimeWordBehindClause(TranslationContext &context) {
             for (int w = t; w + 1 < end; ++w)
                 context.words->SwapItems(static_cast<std::int16_t>(w),
                                          static_cast<std::int16_t>(w + 1));
+        // «Он не пришёл вчера на работу.»: a time word between the verb and a phrase of a
+        // preposition goes behind that phrase, at the clause end ("He did not come to work
+        // yesterday."), in a question too.
+        // A phrase of place is a preposition, or a phrase of the dictionary («на работу» "to
+        // work", «дома» "at home").
+        const auto placePhrase = [&](int w) {
+            static constexpr std::string_view kPlaces[] = {"to ", "at ", "in ", "on "};
+            const ReadingVariant *english =
+                rupair::GetReadingVariant(*context.words->Node(w), 0, 0);
+            if (classAt(w) == 'p')
+                return true;
+            if ((classAt(w) != 'd' && classAt(w) != static_cast<char>(platform::oem866("г")[0])) ||
+                english == nullptr || english->paradigm != kFixedTextParadigm)
+                return false;
+            const std::string_view text(english->text.data());
+            return std::any_of(std::begin(kPlaces), std::end(kPlaces),
+                               [&](std::string_view place) { return text.starts_with(place); });
+        };
+        for (int v = start; v + 2 < end; ++v) {
+            if (classAt(v) != 'v' || !IsClauseEndTimeWord(*context.words->Node(v + 1)) ||
+                !placePhrase(v + 2))
+                continue;
+            bool plain = true;
+            for (int w = v + 2; w < end && plain; ++w)
+                plain = std::string_view(",c:;-v").find(classAt(w)) == std::string_view::npos &&
+                        !IsClauseEndTimeWord(*context.words->Node(w));
+            if (!plain)
+                break;
+            for (int w = v + 1; w + 1 < end; ++w)
+                context.words->SwapItems(static_cast<std::int16_t>(w),
+                                         static_cast<std::int16_t>(w + 1));
+            break;
+        }
         start = next;
     }
 }
