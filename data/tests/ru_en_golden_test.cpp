@@ -122,6 +122,12 @@ TEST_F(RuEnTranslation, VerblessPossessionTakesHave) {
         {"У него дома кот.", "At him the cat is at home."},
         {"У тебя машина?", "At you a car?"},
         {"У меня и брата новая машина.", "At me and brother a new car."},
+        // the pain of a noun owner is the thing the owner has
+        {"У брата болит живот.", "The brother has a stomach ache."},
+        {"У мамы болит голова.", "Mom has a headache."},
+        {"У моей сестры болит горло.", "My sister has a sore throat."},
+        {"Голова болит.", "The head hurts."},
+        {"У меня болит зуб.", "I have a toothache."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

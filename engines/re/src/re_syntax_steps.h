@@ -74,7 +74,9 @@ void AddBeToWhereQuestion(TranslationContext &context);
 // «У неё две дочери и сын.»: a sentence that starts with «у» and its owner, followed by a
 // noun group alone, with no verb up to the sentence end, is the possession of «у X есть Y»
 // with «есть» left out: the dictionary's «есть» goes in behind the owner, so that the owner
-// becomes the subject of "have" ("She has two daughters and a son.").
+// becomes the subject of "have" ("She has two daughters and a son."). The dictionary's phrase of
+// «болит» and a part of the body there is such a noun group, the pain the owner has («У брата
+// болит живот.» "The brother has a stomach ache.").
 void AddHaveToVerblessPossession(TranslationContext &context);
 // «Брат вчера был дома.»: a time word between the subject and the rest of a clause goes to
 // the clause end, where English puts it ("The brother was at home yesterday.", "He worked all

@@ -1268,7 +1268,22 @@ void AddHaveToVerblessPossession(TranslationContext &context) {
         // or «мало» may open it («У меня много книг.»).
         static constexpr auto kMuch = platform::oem866("много");
         static constexpr auto kLittle = platform::oem866("мало");
-        const WordNode &first = *context.words->Node(owner + 1);
+        WordNode &first = *context.words->Node(owner + 1);
+        // «У брата болит живот.»: the dictionary's phrase of «болит» and the part of the body is
+        // the pain the owner has ("The brother has a stomach ache."): a noun of fixed text.
+        static constexpr auto kHurts = platform::oem866("болит ");
+        const ReadingVariant *pain = rupair::GetReadingVariant(first, 0, 0);
+        if (owner + 2 <= count && WordClassOf(first) == 'd' && pain != nullptr &&
+            pain->paradigm == kFixedTextParadigm &&
+            std::string_view(first.tokenText.data()).starts_with(kHurts.view()) &&
+            std::string_view(pain->text.data()).starts_with("a ")) {
+            first.codeString.fill('0');
+            first.codeString[0] = 'n';
+            first.codeString[rupair::ru::kCase] = '1';
+            first.codeString[rupair::ru::kGender] = 'm';
+            first.codeString[rupair::ru::noun::kMass] = 'q';
+            first.codeString[kClassPos] = 'n';
+        }
         const bool quantity = owner + 2 <= count && WordClassOf(first) == 'd' &&
                               (TokenIs(first, kMuch.data(), kMuch.data()) ||
                                TokenIs(first, kLittle.data(), kLittle.data()));
