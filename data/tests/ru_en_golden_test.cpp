@@ -127,7 +127,11 @@ TEST_F(RuEnTranslation, VerblessPossessionTakesHave) {
         {"У мамы болит голова.", "Mom has a headache."},
         {"У моей сестры болит горло.", "My sister has a sore throat."},
         {"Голова болит.", "The head hurts."},
+        {"Болит живот.", "The stomach hurts."},
         {"У меня болит зуб.", "I have a toothache."},
+        // time words before the owner
+        {"Сегодня у брата болит голова.", "Today the brother has a headache."},
+        {"Сегодня у меня две лекции.", "Today I have two lectures."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -1241,6 +1241,20 @@ bool TokenIs(const WordNode &node, std::string_view lower, std::string_view uppe
 
 } // namespace
 
+namespace {
+
+// The dictionary's phrase of «болит» and a part of the body, of two translations: the pain one
+// has ("a stomach ache") and the part that hurts ("the stomach hurts").
+bool IsPainPhrase(const WordNode &word) {
+    static constexpr auto kHurts = platform::oem866("болит ");
+    const ReadingVariant *pain = rupair::GetReadingVariant(word, 0, 0);
+    return WordClassOf(word) == 'd' && word.GetCount() == 2 && pain != nullptr &&
+           pain->paradigm == kFixedTextParadigm &&
+           std::string_view(word.tokenText.data()).starts_with(kHurts.view());
+}
+
+} // namespace
+
 void AddHaveToVerblessPossession(TranslationContext &context) {
     if (!context.words)
         return;
@@ -1249,7 +1263,11 @@ void AddHaveToVerblessPossession(TranslationContext &context) {
     static constexpr auto kCapitalU = platform::oem866("У");
     static constexpr auto kHave = platform::oem866("есть");
     for (int start = 1; start < count; ++start) {
-        if (start > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(start - 1))))
+        // Time words may open the sentence («Сегодня у брата новая машина.»).
+        int before = start - 1;
+        while (before >= 1 && WordClassOf(*context.words->Node(before)) == 'j')
+            --before;
+        if (before >= 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(before))))
             continue;
         if (!TokenIs(*context.words->Node(start), kU.data(), kCapitalU.data()))
             continue;
@@ -1271,12 +1289,8 @@ void AddHaveToVerblessPossession(TranslationContext &context) {
         WordNode &first = *context.words->Node(owner + 1);
         // «У брата болит живот.»: the dictionary's phrase of «болит» and the part of the body is
         // the pain the owner has ("The brother has a stomach ache."): a noun of fixed text.
-        static constexpr auto kHurts = platform::oem866("болит ");
-        const ReadingVariant *pain = rupair::GetReadingVariant(first, 0, 0);
-        if (owner + 2 <= count && WordClassOf(first) == 'd' && pain != nullptr &&
-            pain->paradigm == kFixedTextParadigm &&
-            std::string_view(first.tokenText.data()).starts_with(kHurts.view()) &&
-            std::string_view(pain->text.data()).starts_with("a ")) {
+        if (owner + 2 <= count && IsPainPhrase(first)) {
+            first.DeleteAt(1);
             first.codeString.fill('0');
             first.codeString[0] = 'n';
             first.codeString[rupair::ru::kCase] = '1';
@@ -1313,6 +1327,10 @@ void AddHaveToVerblessPossession(TranslationContext &context) {
         start = end + 1;
         count = context.words->GetCount();
     }
+    // Without an owner the part of the body hurts: «Болит живот.» "The stomach hurts."
+    for (int w = 1; w <= count; ++w)
+        if (WordNode &word = *context.words->Node(w); IsPainPhrase(word))
+            word.DeleteAt(0);
 }
 
 } // namespace rexlat
