@@ -276,6 +276,9 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         // a time word between the verb and a phrase of place goes to the clause end
         {"Почему ты не пришёл вчера на работу?", "Why did you not come to work yesterday?"},
         {"Мы пойдём завтра в парк.", "We shall go to the park tomorrow."},
+        // a phrase of place behind a noun subject that follows its verb
+        {"Когда начинаются уроки в школе?", "When do the lessons begin at school?"},
+        {"Где живёт учитель в Москве?", "Where does the teacher live in Moscow?"},
         // a verb of motion after «куда» is the progressive
         {"Куда вы идёте?", "Where are you going?"},
         {"Куда он едет?", "Where is he going?"},
@@ -430,6 +433,7 @@ TEST_F(RuEnTranslation, StatesAndShortFormsTakeTheirBe) {
         {"Завтра будет холодно и ветрено.", "Tomorrow it will be cold and windy."},
         {"Завтра будет холодно и пойдёт снег.", "Tomorrow it will be cold and it will snow."},
         {"Вчера было холодно и шёл снег.", "Yesterday it was cold and it was snowing."},
+        {"Сегодня очень тепло и светит солнце.", "Today it is very warm and the sun is shining."},
         {"Летом здесь тепло и солнечно.", "In summer it is warm and sunny here."},
     };
     for (const Case &c : cases)

@@ -175,6 +175,26 @@ void PutIndirectQuestionInOrder(TranslationContext &context, int q, int count) {
 
 } // namespace
 
+namespace {
+
+// From `first` up to the question mark: a preposition and its noun group («в школе»), or one
+// phrase of place of the dictionary («на работе», «дома»).
+bool PlacePhraseUpToQuestionMark(TranslationContext &context, int first, int count) {
+    const char placeClass = static_cast<char>(platform::oem866("г")[0]);
+    const char c = WordClassOf(*context.words->Node(first));
+    int end = first + 1;
+    if (c == 'p')
+        while (end <= count && (WordClassOf(*context.words->Node(end)) == 'n' ||
+                                WordClassOf(*context.words->Node(end)) == 'a'))
+            ++end;
+    else if (c != placeClass)
+        return false;
+    return (c != 'p' || end > first + 1) && end <= count &&
+           context.words->Node(end)->codeString[kClassPos] == '?';
+}
+
+} // namespace
+
 void InvertQuestionAfterQuestionWord(TranslationContext &context) {
     if (!context.words)
         return;
@@ -202,8 +222,11 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
         } else if (WordClassOf(firstWord) == 'v') {
             subjectEnd = NominativeNounGroup(context, q + 2, count);
             v = q + 1;
+            // A phrase of a preposition or a place may follow the subject («Когда начинаются
+            // уроки в школе?» "When do the lessons begin at school?").
             if (subjectEnd == 0 || subjectEnd + 1 > count ||
-                context.words->Node(subjectEnd + 1)->codeString[kClassPos] != '?' ||
+                (context.words->Node(subjectEnd + 1)->codeString[kClassPos] != '?' &&
+                 !PlacePhraseUpToQuestionMark(context, subjectEnd + 1, count)) ||
                 firstWord.codeString[rupair::ru::verb::kPerson] != '3')
                 continue;
         } else {
@@ -612,6 +635,24 @@ void AddItToStateAfterBe(TranslationContext &context) {
             word.codeString[kClassPos] = 'd';
         }
         w = p;
+    }
+    // «Сегодня очень тепло и светит солнце.»: a present state without «было», «будет», with
+    // time words and a degree adverb at most before it, before «и» and a verb has a verb in its
+    // clause, so the synthesis gives it no "it is" of a lone state: "it is" goes in front of it
+    // ("Today it is very warm and the sun is shining.").
+    for (int w = 1; w + 2 <= count; ++w) {
+        WordNode &state = *context.words->Node(w);
+        if (WordClassOf(state) != 'd' || state.codeString[3] != 'p')
+            continue;
+        const int first = w > 1 && IsPlainAdverb(*context.words->Node(w - 1)) ? w - 1 : w;
+        WordNode &conjunction = *context.words->Node(w + 1);
+        if (!OnlyTimeWordsBefore(context, first) || WordClassOf(conjunction) != 'c' ||
+            !IsFixedText(conjunction, "and") || WordClassOf(*context.words->Node(w + 2)) != 'v')
+            continue;
+        rupair::AddVariantToReading(*context.words->Node(first), 0, kFixedTextParadigm, 0, "it is",
+                                    0, Markers());
+        state.codeString[3] = '0';
+        conjunction.codeString[3] = '0';
     }
 }
 

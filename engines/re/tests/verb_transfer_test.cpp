@@ -2100,6 +2100,88 @@ TEST_F(VerbTransfer, QuestionWordTakesDoBeforeANegatedVerb) {
     }
 }
 
+// «Когда начинаются уроки в школе?»: a noun subject behind its verb may have a phrase of a
+// preposition or a place behind it; the verb goes behind the subject, before the phrase. Another
+// word there keeps the order.
+TEST_F(VerbTransfer, QuestionWordReordersASubjectBeforeAPhraseOfPlace) {
+    const std::string place = platform::oem866("г").data();
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, char>> after; // code and class behind the subject
+        const char *order;
+    };
+    const Case cases[] = {
+        {"a preposition and its noun", {{"p0", 'p'}, {"n60f", 'n'}}, "when brother liv x x ?"},
+        {"a phrase of place", {{place + "0", place[0]}}, "when brother liv x ?"},
+        {"a preposition alone", {{"p0", 'p'}}, "when liv brother x ?"},
+        {"an adverb", {{"d000", 'd'}}, "when liv brother x ?"},
+        {"a preposition and an adverb",
+         {{"p0", 'p'}, {"n60f", 'n'}, {"d000", 'd'}},
+         "when liv brother x x x ?"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('d', "when", "d000");
+        Verb({{{kVerbParadigm, "liv", 2}}}, "3re0000");
+        Add("n10m", 'n', {{{kNounParadigm, "brother", 1}}});
+        for (const auto &[code, wordClass] : c.after)
+            Add(code, wordClass, {{{kFixedText, "x", 0}}});
+        AddFixed('?', "?");
+        InvertQuestionAfterQuestionWord(context);
+        EXPECT_EQ(Words(), c.order);
+    }
+}
+
+// «Сегодня очень тепло и светит солнце.»: a present state, after time words and a degree adverb
+// at most, before "and" and a verb takes "it is" in front of it, and the "and" is no paired one;
+// another word before the state, or no verb behind "and", keeps the words.
+TEST_F(VerbTransfer, PresentStateBeforeAndAVerbTakesItIs) {
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        int first;        // the word that takes "it is", 0 where nothing changes
+        const char *want; // its reading after the step
+    };
+    const Word today{"j0", {{kFixedText, "today", 0}}};
+    const Word warm{"d00p", {{kFixedText, "warm", 0}}};
+    const Word very{"d000", {{kFixedText, "very", 0}}};
+    const Word andWord{"c00g", {{kFixedText, "and", 0}}};
+    const Word shines{"v3re", {{kVerbParadigm, "shin", 2}}};
+    const Word brother{"n10m000000", {{kNounParadigm, "brother", 1}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Case cases[] = {
+        {"a time word", {today, warm, andWord, shines, stop}, 2, "it is/32000/0+warm/32000/0"},
+        {"a degree adverb",
+         {today, very, warm, andWord, shines, stop},
+         2,
+         "it is/32000/0+very/32000/0"},
+        {"no time word", {warm, andWord, shines, stop}, 1, "it is/32000/0+warm/32000/0"},
+        {"a noun before", {brother, warm, andWord, shines, stop}, 0, ""},
+        {"a noun behind and", {today, warm, andWord, brother, stop}, 0, ""},
+        {"no and", {today, warm, stop}, 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        std::vector<std::string> before;
+        for (int w = 1; w <= Count(); ++w)
+            before.push_back(Shape(w) + " " + Code(w, 0, 4));
+        AddItToStateAfterBe(context);
+        if (c.first == 0) {
+            for (int w = 1; w <= Count(); ++w)
+                EXPECT_EQ(Shape(w) + " " + Code(w, 0, 4), before[static_cast<std::size_t>(w - 1)])
+                    << w;
+            continue;
+        }
+        EXPECT_EQ(Shape(c.first), c.want);
+        const int state = Shape(c.first).find("very") != std::string::npos ? c.first + 1 : c.first;
+        EXPECT_EQ(Code(state, 0, 4), "d000");
+        EXPECT_EQ(Code(state + 1, 0, 4), "c000");
+    }
+}
+
 // «Где ты будешь жить?», «Что вы будете делать?»: the "will" of the future auxiliary before
 // its infinitive goes behind the question word, or in front of the pronoun behind «что» (whose
 // reading the synthesis replaces by "what"); a negation, a statement and no infinitive keep it.
