@@ -276,6 +276,9 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         // a time word between the verb and a phrase of place goes to the clause end
         {"Почему ты не пришёл вчера на работу?", "Why did you not come to work yesterday?"},
         {"Мы пойдём завтра в парк.", "We shall go to the park tomorrow."},
+        // the "be" of a short form, and a time word behind the subject
+        {"Почему магазин сегодня закрыт?", "Why is the shop closed today?"},
+        {"Почему ты болен?", "Why are you ill?"},
         // a phrase of place behind a noun subject that follows its verb
         {"Когда начинаются уроки в школе?", "When do the lessons begin at school?"},
         {"Где живёт учитель в Москве?", "Where does the teacher live in Moscow?"},

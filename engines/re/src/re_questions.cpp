@@ -132,6 +132,11 @@ const char *FrontedAuxiliary(const WordReading &verb, bool plural, char person, 
         lexical = true;
         return first->form == 3 ? "did" : !plural && third ? "does" : "do";
     }
+    // The present "be" that a short form carries before its fixed English ("Why is the shop
+    // closed?", "Why are you ill?").
+    if (verb.GetCount() == 2 && first->paradigm == be && first->form >= 1 && first->form <= 3 &&
+        verb.Variant(1)->paradigm == kFixedTextParadigm && verb.Variant(1)->text[0] != 0)
+        return !plural && person == '1' ? "am" : !plural && third ? "is" : "are";
     if (verb.GetCount() != 2 || !IsEnglishVerbParadigm(verb.Variant(1)->paradigm) ||
         verb.Variant(1)->paradigm == be)
         return nullptr;
@@ -258,8 +263,9 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
             will->text[0] = 0;
             continue;
         }
-        if (WordClassOf(verb) != 'v' || verb.GetCount() != 1 ||
-            verb.codeString[rupair::ru::verb::kVerbGroupKind] != '0')
+        // A short form («закрыт», «болен») has 'v' there.
+        const char kind = verb.codeString[rupair::ru::verb::kVerbGroupKind];
+        if (WordClassOf(verb) != 'v' || verb.GetCount() != 1 || (kind != '0' && kind != 'v'))
             continue;
         // The rest up to the question mark: the verb's complements and adverbs that ask nothing
         // («домой», «здесь»), no particle, question word or further verb.

@@ -696,7 +696,18 @@ void MoveTimeWordBehindClause(TranslationContext &context) {
         const int next = IsSentenceEndClass(classAt(end)) ? end + 1 : end + 2;
         // The subject: a noun group or a pronoun that opens the sentence, after a time word
         // that may stand first («Вчера мы долго гуляли …»).
+        // A question may open with its question word («Почему магазин сегодня закрыт?» "Why is
+        // the shop closed today?").
         int t = start;
+        if (const ReadingVariant *asks =
+                rupair::GetReadingVariant(*context.words->Node(start), 0, 0);
+            start < end && classAt(end) == '?' && classAt(start) == 'd' && asks != nullptr &&
+            asks->paradigm == kFixedTextParadigm &&
+            (std::strcmp(asks->text.data(), "why") == 0 ||
+             std::strcmp(asks->text.data(), "where") == 0 ||
+             std::strcmp(asks->text.data(), "when") == 0 ||
+             std::strcmp(asks->text.data(), "how") == 0))
+            ++t;
         while (t < end && IsClauseEndTimeWord(*context.words->Node(t)))
             ++t;
         bool subject = false;
