@@ -350,6 +350,22 @@ TEST_F(RuEnTranslation, ReportedWhereQuestionTakesBeBehindItsSubject) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// «Сколько у тебя …?» asks how many the owner has.
+TEST_F(RuEnTranslation, HowManyOfAnOwnerAsksWhatTheOwnerHas) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Сколько у тебя братьев?", "How many brothers do you have?"},
+        {"Сколько у него детей?", "How many children does he have?"},
+        {"Сколько у неё времени?", "How much time does she have?"},
+        {"Сколько тебе лет?", "How old are you?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // The age of a dative pronoun is "be" and "years old".
 TEST_F(RuEnTranslation, DativeOfAnAgeIsTheSubject) {
     struct Case {

@@ -697,6 +697,56 @@ void MakeFixedWord(WordNode &word, const char *text) {
 
 } // namespace
 
+void AskHowManyOwnerHas(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr auto kHowMany = platform::oem866("сколько");
+    static constexpr auto kCapitalHowMany = platform::oem866("Сколько");
+    static constexpr auto kU = platform::oem866("у");
+    const int count = context.words->GetCount();
+    for (int w = 1; w + 4 <= count; ++w) {
+        const auto tokenIs = [&](int at, std::string_view token) {
+            return std::string_view(context.words->Node(at)->tokenText.data()) == token;
+        };
+        if ((w > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(w - 1)))) ||
+            (!tokenIs(w, kHowMany.view()) && !tokenIs(w, kCapitalHowMany.view())) ||
+            !tokenIs(w + 1, kU.view()))
+            continue;
+        // The owner is a personal pronoun, the thing counted a noun alone, then the question
+        // mark.
+        WordNode &owner = *context.words->Node(w + 2);
+        WordNode &noun = *context.words->Node(w + 3);
+        if (owner.codeString[0] != 'm' || owner.GetCount() != 1 || WordClassOf(noun) != 'n' ||
+            noun.GetCount() != 1 || context.words->Node(w + 4)->codeString[kClassPos] != '?')
+            continue;
+        const char person = owner.codeString[rupair::ru::noun::kPerson];
+        const bool plural = owner.codeString[rupair::ru::kGender] == 'p';
+        std::string have = person == '1' || person == '2' || plural ? "do " : "does ";
+        have += person == '1'                                  ? (plural ? "we" : "I")
+                : person == '2'                                ? "you"
+                : plural                                       ? "they"
+                : owner.codeString[rupair::ru::kGender] == 'f' ? "she"
+                                                               : "he";
+        have += " have";
+        // A mass noun is asked for by "how much" and stays singular; any other by "how many" in
+        // the plural. The noun takes the nominative, which gives no "of".
+        const bool mass = noun.codeString[rupair::ru::noun::kMass] == 'q';
+        MakeFixedWord(*context.words->Node(w), mass ? "how much" : "how many");
+        MakeFixedWord(*context.words->Node(w + 1), have.c_str());
+        MakeFixedWord(owner, "");
+        noun.codeString[rupair::ru::kCase] = '1';
+        if (!mass)
+            noun.codeString[rupair::ru::kGender] = 'p';
+        noun.codeString[rupair::ru::noun::kArticle] = 't';
+        // The noun goes behind "how many": "How many brothers do you have?"
+        context.words->SwapItems(static_cast<std::int16_t>(w + 3),
+                                 static_cast<std::int16_t>(w + 2));
+        context.words->SwapItems(static_cast<std::int16_t>(w + 2),
+                                 static_cast<std::int16_t>(w + 1));
+        w += 4;
+    }
+}
+
 void MakeDativeOfAgeTheSubject(TranslationContext &context) {
     if (!context.words)
         return;

@@ -309,6 +309,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     MovePlaceBehindState(context);
     MovePlaceBehindObject(context);
     MakeDativeOfStateTheSubject(context);
+    AskHowManyOwnerHas(context);
     MakeDativeOfAgeTheSubject(context);
     AddItToStateAfterBe(context);
     AddThereToBeBeforeNoun(context);

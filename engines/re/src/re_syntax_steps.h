@@ -121,6 +121,10 @@ void AddBeToPredicativeAdjective(TranslationContext &context);
 // between and the sentence end after it, is the subject of "be" and the state its adjective
 // ("I am cold.", "He was hot.", "We will be bored.").
 void MakeDativeOfStateTheSubject(TranslationContext &context);
+// «Сколько у тебя братьев?»: «сколько», «у», a personal pronoun and a noun alone before the
+// question mark ask how many of the noun the owner has ("How many brothers do you have?", "How
+// much time does he have?").
+void AskHowManyOwnerHas(TranslationContext &context);
 // «Мне двадцать пять лет.»: a dative pronoun before the numerals of an age and «лет», «год» or
 // «года» at the sentence end is the subject of "be" ("I am twenty five years old."), of its past
 // or future after «было», «будет» ("I was twenty years old.", "He will be ten years old.").

@@ -2471,6 +2471,54 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
     }
 }
 
+// «Сколько у тебя братьев?»: «сколько», «у», a personal pronoun and a noun before the question
+// mark become "how many", the noun in the plural nominative, and "do" and the owner and "have";
+// a mass noun takes "how much" and stays singular; a statement, a noun owner and a second word
+// after the noun keep the words.
+TEST_F(VerbTransfer, HowManyOfAnOwnerAsksWhatTheOwnerHas) {
+    struct Case {
+        const char *name;
+        std::string owner; // the owner's code
+        std::string noun;  // the noun's code
+        char end;
+        bool extra;         // a word between the noun and the end
+        const char *words;  // the first variant texts after the step
+        const char *number; // the noun's case and number letters after the step
+    };
+    const Case cases[] = {
+        {"you", "m22e", "n2?p000000", '?', false, "how many|brother|do you have||?", "1p"},
+        {"he", "m23m", "n2?p000000", '?', false, "how many|brother|does he have||?", "1p"},
+        {"she", "m23f", "n2?p000000", '?', false, "how many|brother|does she have||?", "1p"},
+        {"we", "m21p", "n2?p000000", '?', false, "how many|brother|do we have||?", "1p"},
+        {"a mass noun", "m22e", "n20n000q00", '?', false, "how much|brother|do you have||?", "1n"},
+        {"a statement", "m22e", "n2?p000000", '.', false, "how many|at|you|brother|.", "2p"},
+        {"a noun owner", "n20m000000", "n2?p000000", '?', false, "how many|at|you|brother|?", "2p"},
+        {"a word after the noun", "m22e", "n2?p000000", '?', true, "how many|at|you|brother|here|?",
+         "2p"},
+    };
+    const std::string howMany = platform::oem866("Сколько").data();
+    const std::string u = platform::oem866("у").data();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('d', "how many", "d000");
+        std::snprintf(Node(1).tokenText.data(), Node(1).tokenText.size(), "%s", howMany.c_str());
+        AddFixed('p', "at", "p0");
+        std::snprintf(Node(2).tokenText.data(), Node(2).tokenText.size(), "%s", u.c_str());
+        Add(c.owner, c.owner[0], {{{kFixedText, "you", 0}}});
+        rupair::WordNode &noun = Add(c.noun, 'n', {{{kNounParadigm, "brother", 1}}});
+        if (c.extra)
+            AddFixed('d', "here", "d000");
+        AddFixed(c.end, std::string(1, c.end).c_str());
+        AskHowManyOwnerHas(context);
+        std::string words;
+        for (int w = 1; w <= Count(); ++w)
+            words += (w > 1 ? "|" : "") + std::string(Node(w).Reading(0)->Variant(0)->text.data());
+        EXPECT_EQ(words, c.words);
+        EXPECT_EQ(std::string() + noun.codeString[1] + noun.codeString[3], c.number);
+    }
+}
+
 // «Вчера было холодно.», «Завтра будет тепло.»: «было» or «будет» before a predicative of state
 // in a sentence of time words and adverbs is "it was" or "it will be", an adverb of its own, and
 // the state a plain adverb behind it. A subject, a dative, a predicative of place, a question,
