@@ -366,6 +366,22 @@ TEST_F(RuEnTranslation, HowManyOfAnOwnerAsksWhatTheOwnerHas) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A subject and a phrase of time alone take "be".
+TEST_F(RuEnTranslation, SubjectBeforeATimePhraseTakesBe) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Урок в десять часов.", "The lesson is at ten o'clock."},
+        {"Мой день рождения в мае.", "My birthday is in May."},
+        {"Экзамен в понедельник.", "The exam is on Monday."},
+        {"Мама в магазине.", "Mom is in the shop."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // The age of a dative pronoun is "be" and "years old".
 TEST_F(RuEnTranslation, DativeOfAnAgeIsTheSubject) {
     struct Case {

@@ -413,6 +413,33 @@ void AddBeToPredicativeAdjective(TranslationContext &context) {
     }
 }
 
+void AddBeBeforeTimePhrase(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr std::string_view kTimes[] = {"in ", "at ", "on "};
+    const int count = context.words->GetCount();
+    for (int start = 1; start + 2 <= count; ++start) {
+        if (start > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(start - 1))))
+            continue;
+        const int noun = NominativeNounGroup(context, start, count);
+        if (noun == 0 || noun + 2 > count)
+            continue;
+        const WordNode &time = *context.words->Node(noun + 1);
+        const ReadingVariant *english = rupair::GetReadingVariant(time, 0, 0);
+        const char end = WordClassOf(*context.words->Node(noun + 2));
+        if (WordClassOf(time) != 'j' || english == nullptr ||
+            english->paradigm != kFixedTextParadigm || (end != '.' && end != '!'))
+            continue;
+        const std::string_view text(english->text.data());
+        if (std::none_of(std::begin(kTimes), std::end(kTimes),
+                         [&](std::string_view at) { return text.starts_with(at); }))
+            continue;
+        rupair::AddVariantToReading(*context.words->Node(noun), 0, kFixedTextParadigm, 0,
+                                    BeFormFor(*context.words->Node(noun)), 1, Markers());
+        MakeSubjectDefinite(context, start, noun);
+    }
+}
+
 } // namespace rexlat
 
 namespace rexlat {

@@ -306,6 +306,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     PutModalBeforeSubjectInQuestion(context);
     InvertQuestionAfterQuestionWord(context);
     AddBeToPredicativeAdjective(context);
+    AddBeBeforeTimePhrase(context);
     MovePlaceBehindState(context);
     MovePlaceBehindObject(context);
     MakeDativeOfStateTheSubject(context);

@@ -112,6 +112,10 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context);
 // that agrees with it is a predicate of "be" ("This book is very interesting."); the subject
 // noun is a known thing ("The house is big.").
 void AddBeToPredicativeAdjective(TranslationContext &context);
+// «Урок в десять часов.», «Мой день рождения в мае.»: a sentence of a nominative subject and a
+// phrase of time alone ("at ten o'clock", "in May", "on Saturday") is a predicate of "be" ("The
+// lesson is at ten o'clock.", "My birthday is in May.").
+void AddBeBeforeTimePhrase(TranslationContext &context);
 // «Вчера было холодно.», «Завтра будет тепло.»: «было» or «будет» alone before a predicative of
 // state («холодно», «тепло»), with nothing but time words and adverbs before it in its
 // sentence, is the "it was" or "it will be" of a clause without a subject ("Yesterday it was

@@ -2471,6 +2471,40 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
     }
 }
 
+// «Урок в десять часов.»: a nominative subject and a phrase of time alone before the full stop
+// take "be" behind the subject; another time word, a question and a word between keep the
+// words.
+TEST_F(VerbTransfer, SubjectBeforeATimePhraseTakesBe) {
+    struct Case {
+        const char *name;
+        std::string noun;
+        const char *time;
+        bool between;
+        char end;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"a singular noun", "n10m000000", "at ten o'clock", false, '.', "lesson/750/1+is/32000/0"},
+        {"a plural noun", "n10p000000", "in May", false, '.', "lesson/750/1+are/32000/0"},
+        {"a day", "n10m000000", "on Monday", false, '!', "lesson/750/1+is/32000/0"},
+        {"another time word", "n10m000000", "yesterday", false, '.', "lesson/750/1"},
+        {"a question", "n10m000000", "in May", false, '?', "lesson/750/1"},
+        {"a word between", "n10m000000", "in May", true, '.', "lesson/750/1"},
+        {"a genitive", "n20m000000", "in May", false, '.', "lesson/750/1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add(c.noun, 'n', {{{kNounParadigm, "lesson", 1}}});
+        if (c.between)
+            AddFixed('d', "here", "d000");
+        Add("j0", 'j', {{{kFixedText, c.time, 0}}});
+        AddFixed(c.end, std::string(1, c.end).c_str());
+        AddBeBeforeTimePhrase(context);
+        EXPECT_EQ(Shape(1), c.want);
+    }
+}
+
 // «Сколько у тебя братьев?»: «сколько», «у», a personal pronoun and a noun before the question
 // mark become "how many", the noun in the plural nominative, and "do" and the owner and "have";
 // a mass noun takes "how much" and stays singular; a statement, a noun owner and a second word
