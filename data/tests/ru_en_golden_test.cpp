@@ -377,6 +377,9 @@ TEST_F(RuEnTranslation, SubjectBeforeATimePhraseTakesBe) {
         {"Мой день рождения в мае.", "My birthday is in May."},
         {"Экзамен в понедельник.", "The exam is on Monday."},
         {"Мама в магазине.", "Mom is in the shop."},
+        // a date of an ordinal and a month
+        {"Сегодня пятое мая.", "Today is the fifth of May."},
+        {"Завтра первое января.", "Tomorrow is the first of January."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -413,6 +413,43 @@ void AddBeToPredicativeAdjective(TranslationContext &context) {
     }
 }
 
+namespace {
+void MakeFixedWord(WordNode &word, const char *text);
+} // namespace
+
+void AddBeToDate(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const char kDateWord = static_cast<char>(platform::oem866("б")[0]);
+    const int count = context.words->GetCount();
+    for (int w = 1; w + 2 <= count; ++w) {
+        WordNode &ordinal = *context.words->Node(w);
+        const WordNode &month = *context.words->Node(w + 1);
+        const ReadingVariant *english = rupair::GetReadingVariant(ordinal, 0, 0);
+        const char end = WordClassOf(*context.words->Node(w + 2));
+        // An ordinal ('z' at code position 4) in the nominative, then the genitive of a month
+        // (a date word: 'б' at position 5) and the sentence end.
+        if (WordClassOf(ordinal) != 'a' || ordinal.codeString[4] != 'z' ||
+            !IsNominativeLetter(ordinal.codeString[rupair::ru::kCase]) || english == nullptr ||
+            english->paradigm != kFixedTextParadigm || ordinal.GetCount() != 1 ||
+            WordClassOf(month) != 'n' || month.codeString[5] != kDateWord ||
+            (end != '.' && end != '!'))
+            continue;
+        // Time words alone before it are the subject of "is" («Сегодня пятое мая.»); with no
+        // word before it the date stands alone.
+        int before = w - 1;
+        while (before >= 1 && IsClauseEndTimeWord(*context.words->Node(before)))
+            --before;
+        if (before >= 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(before))))
+            continue;
+        std::string text = before == w - 1 ? "the " : "is the ";
+        text += english->text.data();
+        text += " of";
+        MakeFixedWord(ordinal, text.c_str());
+        ++w;
+    }
+}
+
 void AddBeBeforeTimePhrase(TranslationContext &context) {
     if (!context.words)
         return;

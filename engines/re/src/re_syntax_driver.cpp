@@ -307,6 +307,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     InvertQuestionAfterQuestionWord(context);
     AddBeToPredicativeAdjective(context);
     AddBeBeforeTimePhrase(context);
+    AddBeToDate(context);
     MovePlaceBehindState(context);
     MovePlaceBehindObject(context);
     MakeDativeOfStateTheSubject(context);

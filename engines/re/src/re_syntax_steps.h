@@ -116,6 +116,10 @@ void AddBeToPredicativeAdjective(TranslationContext &context);
 // phrase of time alone ("at ten o'clock", "in May", "on Saturday") is a predicate of "be" ("The
 // lesson is at ten o'clock.", "My birthday is in May.").
 void AddBeBeforeTimePhrase(TranslationContext &context);
+// «Сегодня пятое мая.»: an ordinal in the nominative and the genitive of a month at the sentence
+// end are the date "the fifth of May", and time words before them its subject ("Today is the
+// fifth of May.").
+void AddBeToDate(TranslationContext &context);
 // «Вчера было холодно.», «Завтра будет тепло.»: «было» or «будет» alone before a predicative of
 // state («холодно», «тепло»), with nothing but time words and adverbs before it in its
 // sentence, is the "it was" or "it will be" of a clause without a subject ("Yesterday it was

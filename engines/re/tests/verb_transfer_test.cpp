@@ -2471,6 +2471,47 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
     }
 }
 
+// «Сегодня пятое мая.»: a nominative ordinal and the genitive of a month at the sentence end are
+// "the fifth of May", after time words "is the fifth of May"; another case, a word that is no
+// month, a word before that is no time word and a question keep the words.
+TEST_F(VerbTransfer, OrdinalAndMonthAreADate) {
+    const std::string month = std::string("n0000") + platform::oem866("б").data();
+    struct Case {
+        const char *name;
+        bool today;
+        std::string ordinal;
+        std::string noun;
+        char end;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"after a time word", true, "a10nz", month, '.', "is the fifth of/32000/0"},
+        {"alone", false, "a10nz", month, '.', "the fifth of/32000/0"},
+        {"another case", true, "a20nz", month, '.', "fifth/32000/0"},
+        {"another noun", true, "a10nz", "n10m000000", '.', "fifth/32000/0"},
+        {"a question", true, "a10nz", month, '?', "fifth/32000/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        if (c.today)
+            AddFixed('j', "today", "j0");
+        Add(c.ordinal, 'a', {{{kFixedText, "fifth", 0}}});
+        Add(c.noun, 'n', {{{kFixedText, "May", 0}}});
+        AddFixed(c.end, std::string(1, c.end).c_str());
+        AddBeToDate(context);
+        EXPECT_EQ(Shape(c.today ? 2 : 1), c.want);
+    }
+    // A word before that is no time word: «Я помню пятое мая.»
+    Restart();
+    AddFixed('v', "remember", "v1re");
+    Add("a10nz", 'a', {{{kFixedText, "fifth", 0}}});
+    Add(month, 'n', {{{kFixedText, "May", 0}}});
+    AddFixed('.', ".");
+    AddBeToDate(context);
+    EXPECT_EQ(Shape(2), "fifth/32000/0");
+}
+
 // «Урок в десять часов.»: a nominative subject and a phrase of time alone before the full stop
 // take "be" behind the subject; another time word, a question and a word between keep the
 // words.
