@@ -279,6 +279,7 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         // the "be" of a short form, and a time word behind the subject
         {"Почему магазин сегодня закрыт?", "Why is the shop closed today?"},
         {"Почему ты болен?", "Why are you ill?"},
+        {"Где ты родился?", "Where were you born?"},
         // a phrase of place behind a noun subject that follows its verb
         {"Когда начинаются уроки в школе?", "When do the lessons begin at school?"},
         {"Где живёт учитель в Москве?", "Where does the teacher live in Moscow?"},

@@ -134,9 +134,13 @@ const char *FrontedAuxiliary(const WordReading &verb, bool plural, char person, 
     }
     // The present "be" that a short form carries before its fixed English ("Why is the shop
     // closed?", "Why are you ill?").
-    if (verb.GetCount() == 2 && first->paradigm == be && first->form >= 1 && first->form <= 3 &&
-        verb.Variant(1)->paradigm == kFixedTextParadigm && verb.Variant(1)->text[0] != 0)
+    if (verb.GetCount() == 2 && first->paradigm == be && first->form >= 1 && first->form <= 5 &&
+        verb.Variant(1)->paradigm == kFixedTextParadigm && verb.Variant(1)->text[0] != 0) {
+        // ... and its past ("Where were you born?")
+        if (first->form >= 4)
+            return plural || person == '2' ? "were" : "was";
         return !plural && person == '1' ? "am" : !plural && third ? "is" : "are";
+    }
     if (verb.GetCount() != 2 || !IsEnglishVerbParadigm(verb.Variant(1)->paradigm) ||
         verb.Variant(1)->paradigm == be)
         return nullptr;
