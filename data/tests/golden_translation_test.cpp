@@ -417,5 +417,21 @@ TEST_F(EnRuTranslation, APossessiveOfTheSubjectIsSvoi) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// «действительно ли» asks whether a thing is so; a question word before "be" asks for itself
+// and the sentence keeps no such words.
+TEST_F(EnRuTranslation, AQuestionWordBeforeBeTakesNoIndeed) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Why are the trees green?", "Почему деревья зелёные?"},
+        {"Why is the soup cold?", "Почему суп холоден?"},
+        {"Are the trees green?", "Действительно ли деревья зелёные?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

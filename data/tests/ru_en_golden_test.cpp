@@ -122,6 +122,16 @@ TEST_F(RuEnTranslation, VerblessPossessionTakesHave) {
         {"У него дома кот.", "At him the cat is at home."},
         {"У тебя машина?", "At you a car?"},
         {"У меня и брата новая машина.", "At me and brother a new car."},
+        // the pain of a noun owner is the thing the owner has
+        {"У брата болит живот.", "The brother has a stomach ache."},
+        {"У мамы болит голова.", "Mom has a headache."},
+        {"У моей сестры болит горло.", "My sister has a sore throat."},
+        {"Голова болит.", "The head hurts."},
+        {"Болит живот.", "The stomach hurts."},
+        {"У меня болит зуб.", "I have a toothache."},
+        // time words before the owner
+        {"Сегодня у брата болит голова.", "Today the brother has a headache."},
+        {"Сегодня у меня две лекции.", "Today I have two lectures."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
@@ -263,6 +273,24 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Что ты хочешь купить?", "What do you want to buy?"},
         {"Где ты хочешь жить?", "Where do you want to live?"},
         {"Что он хочет купить?", "What does he want to buy?"},
+        // a time word between the verb and a phrase of place goes to the clause end
+        {"Почему ты не пришёл вчера на работу?", "Why did you not come to work yesterday?"},
+        {"Мы пойдём завтра в парк.", "We shall go to the park tomorrow."},
+        // the "be" of a short form, and a time word behind the subject
+        {"Почему магазин сегодня закрыт?", "Why is the shop closed today?"},
+        {"Почему ты болен?", "Why are you ill?"},
+        {"Где ты родился?", "Where were you born?"},
+        // a phrase of place behind a noun subject that follows its verb
+        {"Когда начинаются уроки в школе?", "When do the lessons begin at school?"},
+        {"Где живёт учитель в Москве?", "Where does the teacher live in Moscow?"},
+        // a verb of motion after «куда» is the progressive
+        {"Куда вы идёте?", "Where are you going?"},
+        {"Куда он едет?", "Where is he going?"},
+        {"Где ты живёшь?", "Where do you live?"},
+        // the "will" of a future auxiliary before its infinitive
+        {"Что вы будете делать в субботу?", "What will you do on Saturday?"},
+        {"Где ты будешь жить?", "Where will you live?"},
+        {"Когда ты будешь читать эту книгу?", "When will you read this book?"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
@@ -285,6 +313,79 @@ TEST_F(RuEnTranslation, PlaceGoesBehindTheObject) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// The present of «стоять» is that of «стоить»: before a price it is "cost", elsewhere "stand";
+// the past of «стоить» is "cost".
+TEST_F(RuEnTranslation, PresentOfStandBeforeAPriceIsCost) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Эта книга стоит двести рублей.", "This book costs two hundred roubles."},
+        {"Эти туфли стоят три тысячи рублей.", "These shoes cost three thousand roubles."},
+        {"Билет стоит тысячу рублей.", "The ticket costs a thousand roubles."},
+        {"Книга стоила сто рублей.", "The book cost a hundred roubles."},
+        {"Стол стоит у окна.", "The table stands by the window."},
+        {"Наш дом стоит на улице.", "Our house stands on the street."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A reported question of «где» and a noun group or a pronoun alone takes "be" behind its
+// subject.
+TEST_F(RuEnTranslation, ReportedWhereQuestionTakesBeBehindItsSubject) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Она не знает, где её книга.", "She does not know where her book is."},
+        {"Я не знаю, где мой брат.", "I do not know where my brother is."},
+        {"Я не знаю, где вокзал.", "I do not know where the station is."},
+        {"Мы не знаем, где они.", "We do not know where they are."},
+        {"Я знаю, где он живёт.", "I know where he lives."},
+        {"Где её книга?", "Where is her book?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// «Сколько у тебя …?» asks how many the owner has.
+TEST_F(RuEnTranslation, HowManyOfAnOwnerAsksWhatTheOwnerHas) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Сколько у тебя братьев?", "How many brothers do you have?"},
+        {"Сколько у него детей?", "How many children does he have?"},
+        {"Сколько у неё времени?", "How much time does she have?"},
+        {"Сколько тебе лет?", "How old are you?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A subject and a phrase of time alone take "be".
+TEST_F(RuEnTranslation, SubjectBeforeATimePhraseTakesBe) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Урок в десять часов.", "The lesson is at ten o'clock."},
+        {"Мой день рождения в мае.", "My birthday is in May."},
+        {"Экзамен в понедельник.", "The exam is on Monday."},
+        {"Мама в магазине.", "Mom is in the shop."},
+        // a date of an ordinal and a month
+        {"Сегодня пятое мая.", "Today is the fifth of May."},
+        {"Завтра первое января.", "Tomorrow is the first of January."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // The age of a dative pronoun is "be" and "years old".
 TEST_F(RuEnTranslation, DativeOfAnAgeIsTheSubject) {
     struct Case {
@@ -297,6 +398,10 @@ TEST_F(RuEnTranslation, DativeOfAnAgeIsTheSubject) {
         {"Тебе три года.", "You are three years old."},
         {"Нам сорок лет.", "We are forty years old."},
         {"Сколько тебе лет?", "How old are you?"},
+        // the past and the future of the age
+        {"Мне было двадцать лет.", "I was twenty years old."},
+        {"Нам было десять лет.", "We were ten years old."},
+        {"Ему будет десять лет.", "He will be ten years old."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
@@ -365,6 +470,9 @@ TEST_F(RuEnTranslation, StatesAndShortFormsTakeTheirBe) {
         {"Там было холодно.", "It was cold there."},
         {"Здесь тепло, и мы сидим дома.", "Here it is warm, and we sit at home."},
         {"Завтра будет холодно и ветрено.", "Tomorrow it will be cold and windy."},
+        {"Завтра будет холодно и пойдёт снег.", "Tomorrow it will be cold and it will snow."},
+        {"Вчера было холодно и шёл снег.", "Yesterday it was cold and it was snowing."},
+        {"Сегодня очень тепло и светит солнце.", "Today it is very warm and the sun is shining."},
         {"Летом здесь тепло и солнечно.", "In summer it is warm and sunny here."},
     };
     for (const Case &c : cases)

@@ -117,41 +117,34 @@ TEST_F(VerbItems, QuestionInversionMovesTheVerbBehindItsSubject) {
     EXPECT_EQ(TextOf(2), RU("он#"));
 }
 
-// "be" before its subject and an adjective in a question: a yes/no question opens with
-// «действительно ли»; after a question word ("why", an adverb) only the verb moves («Почему она
-// грустна?»), as after a conjunction.
-TEST_F(VerbItems, QuestionOfBeWithAnAdjectiveAsksIndeedOnlyWithoutAQuestionWord) {
+// "be" before a subject and an adjective asks whether the thing is so: «действительно ли» goes
+// before the subject. A question word before "be" asks for itself, and the subject keeps its
+// own text ("Why are the trees green?" «Почему деревья зелёные?»).
+TEST_F(VerbItems, OnlyAYesNoQuestionOfBeTakesIndeed) {
     Straight({2, 7});
-    const struct {
-        const char *what;
-        std::string before; // the class of the word before "be", empty for none
-        bool indeed;
-    } cases[] = {
-        {"a yes/no question", "", true},
-        {"after a question adverb", "d", false},
-        {"after a conjunction", "j", false},
+    struct Case {
+        bool questionWord;
+        std::string subject;
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<std::tuple<std::string, std::string, Pair>> rows;
-        if (!c.before.empty())
-            rows.emplace_back(Code(c.before), RU("почему#"), kFixed);
-        const std::int16_t be = static_cast<std::int16_t>(rows.size() + 1);
-        int k = 0;
-        for (const auto &[code, text, pair] : rows)
-            Set(++k, code, text, {pair});
-        Set(++k, Code("v1"), "@#", {kFixed});
-        Set(++k, Code("m"), RU("она#"), {kFixed});
-        Set(++k, Code("a"), RU("грустн#"), {{301, 1}});
-        Set(++k, Code("?"), "?#", {kFixed});
-        Chunk(k);
-        ResetClauseWorkspace(*context);
-        Verb(be);
-        bool found = false;
-        for (int item = 1; item <= k; ++item)
-            found = found || TextOf(item).find(RU("действительно ли")) != std::string::npos;
-        EXPECT_EQ(found, c.indeed);
-        EXPECT_NE(TextOf(be).find(RU("она")), std::string::npos);
+    for (const Case &row : {Case{false, RU("действительно ли the#")}, Case{true, "the#"}}) {
+        SCOPED_TRACE(row.questionWord);
+        if (row.questionWord)
+            Sentence({{Code("d0"), RU("почему#"), kFixed},
+                      {Code("v1"), "@#", kFixed},
+                      {Code("t"), "the#", kFixed},
+                      {Code("n"), RU("деревья#"), kFixed},
+                      {Code("a"), RU("зелёные#"), kFixed},
+                      {Code("?"), "?#", kFixed}});
+        else
+            Sentence({{Code("v1"), "@#", kFixed},
+                      {Code("t"), "the#", kFixed},
+                      {Code("n"), RU("деревья#"), kFixed},
+                      {Code("a"), RU("зелёные#"), kFixed},
+                      {Code("?"), "?#", kFixed}});
+        const std::int16_t verb = row.questionWord ? 2 : 1;
+        Verb(verb);
+        EXPECT_EQ(TextOf(verb), row.subject);
+        EXPECT_EQ(TextOf(verb + 2), "@#");
     }
 }
 

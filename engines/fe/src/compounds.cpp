@@ -7,6 +7,7 @@
 #include "fe_context.h"
 #include "phrase_retry.h"
 #include "terms.h"
+#include "token_case.h"
 #include "tokens.h"
 
 #include "feframework/strings.h"
@@ -28,6 +29,9 @@ using feframework::Term;
 constexpr int kTokenLimit = feframework::kWordTextLength;
 constexpr unsigned char kLigatureOe = platform::oem850("œ")[0];
 constexpr unsigned char kLigatureAe = platform::oem850("æ")[0];
+// The ligatures lie above the ASCII range, as every letter that lowering changes into
+// another accented letter does; ASCII letters lower to ASCII letters.
+static_assert(kLigatureOe >= 0x80 && kLigatureAe >= 0x80);
 // "quatre-vingt-" and where its last hyphen stands (0-based).
 constexpr char kQuatreVingt[] = "quatre-vingt-";
 constexpr int kQuatreVingtHyphen = 12;
@@ -166,6 +170,17 @@ std::int16_t NextSpellingVariant(TranslationContext &context, char *word) {
         return 1;
     }
     return 0;
+}
+
+bool MayHaveSpellingVariant(const TranslationContext &context, const char *text) {
+    if (text == nullptr)
+        return false;
+    if (MayTakeAccent(context))
+        return true;
+    for (const auto *t = reinterpret_cast<const unsigned char *>(text); *t != 0; ++t)
+        if (*t >= 0x80 && (*t == kLigatureOe || *t == kLigatureAe || ToLowerOem(context, *t) != *t))
+            return true;
+    return false;
 }
 
 Term *AddLiteralPartTerm(TranslationContext &context, const char *text, char code) {

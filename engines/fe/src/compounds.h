@@ -38,6 +38,11 @@ feframework::Term *AddLiteralPartTerm(TranslationContext &context, const char *t
 // (not the last character) written out, else the next accent of its first letter when the
 // word may begin a sentence. 1, or 0 when there is none.
 std::int16_t NextSpellingVariant(TranslationContext &context, char *word);
+// False only when neither the text nor its lowered form (NormalizeTokenCase) has a next
+// spelling and lowering it notes no accented capital: the word may not take an accent, and
+// the text holds no ligature, no capital of one and no accented capital. A caller that lowers
+// a text only to walk its spellings may then leave both.
+bool MayHaveSpellingVariant(const TranslationContext &context, const char *text);
 // The first ligature of the text (not its last character) written out, within capacity
 // bytes (the terminator included).
 void SplitSpecialLetters(char *text, std::size_t capacity);

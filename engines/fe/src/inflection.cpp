@@ -44,6 +44,31 @@ std::size_t FollowingText(const TranslationContext &context, char *out, int limi
     return n;
 }
 
+// Whether the text FollowingText would copy with this limit holds " au " or " aux ", read in
+// place.
+bool FollowingTextHoldsAu(const TranslationContext &context, int limit) {
+    if (context.sentenceText == nullptr)
+        return false;
+    const int start = std::max<int>(context.lexical.sentencePos, 0);
+    const int end = std::min(static_cast<int>(context.chunk.sentenceLength), start + limit);
+    if (end <= start)
+        return false;
+    const char *text = reinterpret_cast<const char *>(context.sentenceText.get()) + start;
+    const std::size_t n = strnlen(text, static_cast<std::size_t>(end - start));
+    // From each 'a': a blank before it, "u" behind it, then a blank or "x" and a blank.
+    for (std::size_t i = 1; i < n;) {
+        const void *at = std::memchr(text + i, 'a', n - i);
+        if (at == nullptr)
+            return false;
+        const std::size_t j = static_cast<std::size_t>(static_cast<const char *>(at) - text);
+        if (text[j - 1] == ' ' && j + 2 < n && text[j + 1] == 'u' &&
+            (text[j + 2] == ' ' || (j + 3 < n && text[j + 2] == 'x' && text[j + 3] == ' ')))
+            return true;
+        i = j + 1;
+    }
+    return false;
+}
+
 // head + tail cut to the key's 255 characters.
 void JoinKey(Key &key, const char *head, const char *tail) {
     std::memset(key, 0, sizeof key);
@@ -471,10 +496,12 @@ int AnalyzeAuContraction(TranslationContext &context, const char *word, int mode
     const bool plural = n > 4 && std::strcmp(word + n - 4, "'aux") == 0;
     const bool singular = !plural && n > 3 && std::strcmp(word + n - 3, "'au") == 0;
     std::size_t k = plural ? n - 4 : singular ? n - 3 : 0;
+    // A word without the contraction needs it in the text behind it; most words have neither,
+    // and they are answered before that text is copied or the key's head is made.
+    if (k == 0 && !FollowingTextHoldsAu(context, kFollowingText))
+        return 0;
     char following[kFollowingText + 1];
     const std::size_t followingLength = FollowingText(context, following, kFollowingText);
-    // A word without the contraction needs it in the text behind it; most words have neither,
-    // and they are answered before the key's head is made.
     const char *first = nullptr;
     if (k == 0) {
         const char *au = std::strstr(following, " au ");

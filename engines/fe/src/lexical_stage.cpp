@@ -25,6 +25,7 @@
 #include "vocab32/text_routines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace fexlat {
@@ -197,10 +198,15 @@ void BuildLookupKey(TranslationContext &context, bool splitLetters) {
     std::memcpy(following, context.sentenceText.get() + pos, static_cast<std::size_t>(n));
     if (splitLetters)
         SplitSpecialLetters(following, sizeof following);
-    char key[kLookupKeyLength + 1] = {};
-    vocab32::CopyStringMax(work.wordText.data(), key, kLookupKeyLength);
-    std::strncat(key, following, kLookupKeyLength - std::strlen(key));
-    std::memcpy(context.token.lookupKey.data(), key, sizeof key);
+    // The word, then as much of the text behind it as the key holds, written in place; the
+    // key is zero behind its text.
+    std::array<char, kLookupKeyLength + 1> &key = context.token.lookupKey;
+    key.fill(0);
+    const std::size_t word = strnlen(work.wordText.data(), kLookupKeyLength);
+    std::memcpy(key.data(), work.wordText.data(), word);
+    const std::size_t rest =
+        std::min(strnlen(following, sizeof following), std::size_t{kLookupKeyLength} - word);
+    std::memcpy(key.data() + word, following, rest);
 }
 
 void LookupKey(TranslationContext &context) {

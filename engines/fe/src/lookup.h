@@ -61,8 +61,9 @@ struct LookupAnswerCache {
         bool lastSlotSpansWords = false;
     };
     // Whether the set holds an entry headed by a word: the ending walk asks it for every stem
-    // it tries, with the text behind the stem.
-    static constexpr int kHeadwordSlots = 64;
+    // it tries, with the text behind the stem. A chunk's words give a few hundred stems, so
+    // fewer slots would drop answers that are asked again.
+    static constexpr int kHeadwordSlots = 256;
     static constexpr int kHeadwordLength = 40;
     struct HeadwordSlot {
         bool used = false;

@@ -367,8 +367,9 @@ std::int16_t Retry(TranslationContext &context, const char *text, bool termFollo
     const auto longer = [&] { return answer != 0 && work.phraseLength > savedLength; };
     bool settled = false;
 
-    if (savedLength == 0) {
-        // Other spellings of the words behind the token.
+    // Other spellings of the words behind the token; most texts have none, and then the
+    // lowered copy they would be walked in is not made.
+    if (savedLength == 0 && MayHaveSpellingVariant(context, text)) {
         const char *blank = std::strchr(text, ' ');
         char tail[kLookupKeyLength + 1] = {};
         vocab32::CopyStringMax(blank == nullptr ? text : blank + 1, tail, kLookupKeyLength);

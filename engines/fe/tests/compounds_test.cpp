@@ -4,6 +4,7 @@
 
 #include "data_files.h"
 #include "fe_context.h"
+#include "token_case.h"
 #include "token_paths_fixture.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,50 @@ TEST_F(Compounds, SpellingVariantsEnd) {
     key[10] = static_cast<char>(0xB3);
     EXPECT_EQ(NextSpellingVariant(*context, key), 1);
     EXPECT_EQ(std::strlen(key), 50u);
+}
+
+// Where the quick test says a text has no spelling, lowering it and walking its spellings
+// (what the phrase retry would do) must change nothing: no variant, no accented capital
+// noted. Every byte is tried at the front, second and later place of a key, with the accent
+// step closed and open; a few texts must keep the walk.
+TEST_F(Compounds, TextsWithoutSpellingsNeedNoWalk) {
+    Chunk("x");
+    context->itemCount = 3;
+    int skipped = 0;
+    for (const char mark : {' ', 'L'}) {
+        context->lexical.capitalMark = mark;
+        for (int b = 1; b < 256; ++b) {
+            for (const std::size_t at : {0u, 1u, 5u}) {
+                std::string text = "chat dort";
+                text.insert(at, 1, static_cast<char>(b));
+                SCOPED_TRACE(::testing::Message()
+                             << "byte " << b << " at " << at << " mark '" << mark << "'");
+                if (MayHaveSpellingVariant(*context, text.c_str()))
+                    continue;
+                ++skipped;
+                char lowered[kLookupKeyLength + 1] = {};
+                std::memcpy(lowered, text.data(), text.size());
+                auto length = static_cast<std::int16_t>(text.size());
+                std::int16_t answer = 0;
+                char capital = ' ';
+                context->token.accentedCapital = 0;
+                NormalizeTokenCase(*context, lowered, &length, &answer, &capital);
+                EXPECT_EQ(context->token.accentedCapital, 0);
+                EXPECT_EQ(NextSpellingVariant(*context, lowered), 0);
+                std::string asWritten = text;
+                EXPECT_EQ(NextSpellingVariant(*context, asWritten.data()), 0);
+            }
+        }
+    }
+    // The test spares the walk for most texts: the closed accent step and plain letters.
+    EXPECT_GT(skipped, 3 * 128);
+    context->lexical.capitalMark = ' ';
+    EXPECT_FALSE(MayHaveSpellingVariant(*context, "le chat dort"));
+    EXPECT_FALSE(MayHaveSpellingVariant(*context, "LE CHAT \x82t\x82"));
+    for (const char *text : {"c\xB3ur", "C\xB4UR", "\x91on", "x \x92on", "l'\x90t\x82"})
+        EXPECT_TRUE(MayHaveSpellingVariant(*context, text)) << text;
+    context->lexical.capitalMark = 'L';
+    EXPECT_TRUE(MayHaveSpellingVariant(*context, "ete"));
 }
 
 TEST_F(Compounds, ApostropheSplitNeedsAnApostrophe) {

@@ -11,6 +11,7 @@
 #include "lookup.h"
 #include "stages.h"
 #include "terms.h"
+#include "tokens.h"
 
 #include "platform/oem_literal.h"
 #include "tvdata/dictionary.h"
@@ -348,6 +349,54 @@ TEST_F(InflectedForms, TheContractionsAuAndAuxAreReadAsAGrave) {
             continue;
         EXPECT_EQ(context->lookup.lookupRecord.Codes[0], 'p');
         EXPECT_EQ(context->lookup.lookupRecord.Codes[1], c.article);
+    }
+}
+
+// A word without the contraction looks for " au " or " aux " in the text behind it, as far as
+// a lookup key holds of that text: a contraction that ends within it is tried (a key with the
+// a grave is looked up), one that ends beyond it is not, and no key is looked up then.
+TEST_F(InflectedForms, AContractionInTheTextBehindIsSoughtWithinTheKeysReach) {
+    constexpr int kReach = kFollowingText;
+    for (const std::string contraction : {" au ", " aux "})
+        for (int filler = kReach - 12; filler <= kReach; ++filler) {
+            const std::string behind =
+                " " + std::string(static_cast<std::size_t>(filler), 'b') + contraction + "bout .";
+            SCOPED_TRACE(::testing::Message() << '"' << contraction << "\" after " << filler);
+            Sentence("xyzq" + behind);
+            Spying();
+            char head[] = "xyzq";
+            AnalyzeAuContraction(*context, head, kModeToken);
+            const bool within = 1 + filler + static_cast<int>(contraction.size()) <= kReach;
+            bool tried = false;
+            for (const std::string &key : Keys())
+                tried = tried || key.find('\x85') != std::string::npos;
+            EXPECT_EQ(tried, within);
+            if (!within) {
+                EXPECT_TRUE(Keys().empty());
+            }
+        }
+    // Words that only begin with "au" are passed over on the way to a contraction.
+    const struct {
+        const char *behind;
+        bool tried;
+    } cases[] = {
+        {" autre au bout .", true},
+        {" auxquels aux yeux .", true},
+        {" aube auxx .", false},
+        {" autre aussi .", false},
+        {" au", false},
+        {" aux", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.behind);
+        Sentence(std::string("xyzq") + c.behind);
+        Spying();
+        char head[] = "xyzq";
+        AnalyzeAuContraction(*context, head, kModeToken);
+        bool tried = false;
+        for (const std::string &key : Keys())
+            tried = tried || key.find('\x85') != std::string::npos;
+        EXPECT_EQ(tried, c.tried);
     }
 }
 

@@ -300,6 +300,29 @@ TEST_F(Lookup, KeptHeadwordAnswersAreTheDictionarysOwn) {
     EXPECT_EQ(HasHeadword(*context, "zorblat merci"), 0);
 }
 
+// More first words than the kept answers have room for, the sample's own among made-up ones,
+// asked twice within a call in an order that makes them displace each other: every answer is
+// still the dictionary's own.
+TEST_F(Lookup, KeptHeadwordAnswersHoldWhenWordsDisplaceEachOther) {
+    std::vector<std::string> keys;
+    for (const char *word : {"merci", "mer", "beaucoup", "bonjour", "chat", "maison"})
+        for (const char *tail : {"", "s", "e", "x"})
+            keys.push_back(std::string(word) + tail + " beaucoup .");
+    for (int i = 0; i < 3 * LookupAnswerCache::kHeadwordSlots; ++i)
+        keys.push_back("zq" + std::to_string(i * 7919 % 1000) + " merci");
+    const LookupAnswerScope call(context->lookup);
+    int found = 0;
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            // The second round walks the keys from the other end.
+            const std::string &key = keys[round == 0 ? k : keys.size() - 1 - k];
+            const int kept = HasHeadword(*context, key.c_str());
+            ASSERT_EQ(kept, DHHasHeadword(context->dictHandle, key.c_str())) << key;
+            found += kept;
+        }
+    EXPECT_GE(found, 2) << "no key heads an entry";
+}
+
 // A user dictionary of the sample's code tables holding the entries of the source.
 void WriteUserDictionary(const std::filesystem::path &path, const std::string &entries) {
     const std::string source = "encoding oem850\nmagic KFSD\nstamp 0x20160001\nname Sample\n"

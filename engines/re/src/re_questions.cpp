@@ -132,12 +132,24 @@ const char *FrontedAuxiliary(const WordReading &verb, bool plural, char person, 
         lexical = true;
         return first->form == 3 ? "did" : !plural && third ? "does" : "do";
     }
+    // The present "be" that a short form carries before its fixed English ("Why is the shop
+    // closed?", "Why are you ill?").
+    if (verb.GetCount() == 2 && first->paradigm == be && first->form >= 1 && first->form <= 5 &&
+        verb.Variant(1)->paradigm == kFixedTextParadigm && verb.Variant(1)->text[0] != 0) {
+        // ... and its past ("Where were you born?")
+        if (first->form >= 4)
+            return plural || person == '2' ? "were" : "was";
+        return !plural && person == '1' ? "am" : !plural && third ? "is" : "are";
+    }
     if (verb.GetCount() != 2 || !IsEnglishVerbParadigm(verb.Variant(1)->paradigm) ||
         verb.Variant(1)->paradigm == be)
         return nullptr;
     if (first->paradigm == have && std::strcmp(first->text.data(), kHaveStem) == 0 &&
         verb.Variant(1)->form == 4)
         return !plural && third ? "has" : "have";
+    // The present progressive: "Where are you going?"
+    if (first->paradigm == be && first->form >= 1 && first->form <= 3 && verb.Variant(1)->form == 5)
+        return !plural && person == '1' ? "am" : !plural && third ? "is" : "are";
     if (first->paradigm == kFixedTextParadigm && (std::strcmp(first->text.data(), "will") == 0 ||
                                                   std::strcmp(first->text.data(), "shall") == 0))
         return first->text.data();
@@ -172,6 +184,26 @@ void PutIndirectQuestionInOrder(TranslationContext &context, int q, int count) {
 
 } // namespace
 
+namespace {
+
+// From `first` up to the question mark: a preposition and its noun group («в школе»), or one
+// phrase of place of the dictionary («на работе», «дома»).
+bool PlacePhraseUpToQuestionMark(TranslationContext &context, int first, int count) {
+    const char placeClass = static_cast<char>(platform::oem866("г")[0]);
+    const char c = WordClassOf(*context.words->Node(first));
+    int end = first + 1;
+    if (c == 'p')
+        while (end <= count && (WordClassOf(*context.words->Node(end)) == 'n' ||
+                                WordClassOf(*context.words->Node(end)) == 'a'))
+            ++end;
+    else if (c != placeClass)
+        return false;
+    return (c != 'p' || end > first + 1) && end <= count &&
+           context.words->Node(end)->codeString[kClassPos] == '?';
+}
+
+} // namespace
+
 void InvertQuestionAfterQuestionWord(TranslationContext &context) {
     if (!context.words)
         return;
@@ -199,8 +231,11 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
         } else if (WordClassOf(firstWord) == 'v') {
             subjectEnd = NominativeNounGroup(context, q + 2, count);
             v = q + 1;
+            // A phrase of a preposition or a place may follow the subject («Когда начинаются
+            // уроки в школе?» "When do the lessons begin at school?").
             if (subjectEnd == 0 || subjectEnd + 1 > count ||
-                context.words->Node(subjectEnd + 1)->codeString[kClassPos] != '?' ||
+                (context.words->Node(subjectEnd + 1)->codeString[kClassPos] != '?' &&
+                 !PlacePhraseUpToQuestionMark(context, subjectEnd + 1, count)) ||
                 firstWord.codeString[rupair::ru::verb::kPerson] != '3')
                 continue;
         } else {
@@ -215,8 +250,26 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
         if (negated)
             ++v;
         WordNode &verb = *context.words->Node(v);
-        if (WordClassOf(verb) != 'v' || verb.GetCount() != 1 ||
-            verb.codeString[rupair::ru::verb::kVerbGroupKind] != '0')
+        // «Что вы будете делать в субботу?»: the "will" of the future auxiliary («буду» …) before
+        // its infinitive goes in front of the pronoun ("What will you do on Saturday?").
+        ReadingVariant *will = rupair::GetReadingVariant(verb, 0, 0);
+        if (pronoun && !negated && v + 1 < count && WordClassOf(verb) == 'v' &&
+            verb.codeString[2] == 'f' && verb.codeString[5] == 'b' && will != nullptr &&
+            verb.GetCount() == 1 && verb.Reading(0)->GetCount() == 1 &&
+            will->paradigm == kFixedTextParadigm && std::strcmp(will->text.data(), "will") == 0 &&
+            WordClassOf(*context.words->Node(v + 1)) == 'i' && PlainQuestionRest(context, v - 1)) {
+            if (WordClassOf(question) == static_cast<char>(platform::oem866("ч")[0]))
+                rupair::AddVariantToReading(*context.words->Node(subjectEnd), 0, kFixedTextParadigm,
+                                            0, "will", 0, Markers());
+            else
+                rupair::AddVariantToReading(question, 0, kFixedTextParadigm, 0, "will", 1,
+                                            Markers());
+            will->text[0] = 0;
+            continue;
+        }
+        // A short form («закрыт», «болен») has 'v' there.
+        const char kind = verb.codeString[rupair::ru::verb::kVerbGroupKind];
+        if (WordClassOf(verb) != 'v' || verb.GetCount() != 1 || (kind != '0' && kind != 'v'))
             continue;
         // The rest up to the question mark: the verb's complements and adverbs that ask nothing
         // («домой», «здесь»), no particle, question word or further verb.
@@ -361,6 +414,70 @@ void AddBeToPredicativeAdjective(TranslationContext &context) {
                                     1, Markers());
         if (noun != 0)
             MakeSubjectDefinite(context, start, noun);
+    }
+}
+
+namespace {
+void MakeFixedWord(WordNode &word, const char *text);
+} // namespace
+
+void AddBeToDate(TranslationContext &context) {
+    if (!context.words)
+        return;
+    const char kDateWord = static_cast<char>(platform::oem866("б")[0]);
+    const int count = context.words->GetCount();
+    for (int w = 1; w + 2 <= count; ++w) {
+        WordNode &ordinal = *context.words->Node(w);
+        const WordNode &month = *context.words->Node(w + 1);
+        const ReadingVariant *english = rupair::GetReadingVariant(ordinal, 0, 0);
+        const char end = WordClassOf(*context.words->Node(w + 2));
+        // An ordinal ('z' at code position 4) in the nominative, then the genitive of a month
+        // (a date word: 'б' at position 5) and the sentence end.
+        if (WordClassOf(ordinal) != 'a' || ordinal.codeString[4] != 'z' ||
+            !IsNominativeLetter(ordinal.codeString[rupair::ru::kCase]) || english == nullptr ||
+            english->paradigm != kFixedTextParadigm || ordinal.GetCount() != 1 ||
+            WordClassOf(month) != 'n' || month.codeString[5] != kDateWord ||
+            (end != '.' && end != '!'))
+            continue;
+        // Time words alone before it are the subject of "is" («Сегодня пятое мая.»); with no
+        // word before it the date stands alone.
+        int before = w - 1;
+        while (before >= 1 && IsClauseEndTimeWord(*context.words->Node(before)))
+            --before;
+        if (before >= 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(before))))
+            continue;
+        std::string text = before == w - 1 ? "the " : "is the ";
+        text += english->text.data();
+        text += " of";
+        MakeFixedWord(ordinal, text.c_str());
+        ++w;
+    }
+}
+
+void AddBeBeforeTimePhrase(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr std::string_view kTimes[] = {"in ", "at ", "on "};
+    const int count = context.words->GetCount();
+    for (int start = 1; start + 2 <= count; ++start) {
+        if (start > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(start - 1))))
+            continue;
+        const int noun = NominativeNounGroup(context, start, count);
+        if (noun == 0 || noun + 2 > count)
+            continue;
+        const WordNode &time = *context.words->Node(noun + 1);
+        const ReadingVariant *english = rupair::GetReadingVariant(time, 0, 0);
+        const char end = WordClassOf(*context.words->Node(noun + 2));
+        if (WordClassOf(time) != 'j' || english == nullptr ||
+            english->paradigm != kFixedTextParadigm || (end != '.' && end != '!'))
+            continue;
+        const std::string_view text(english->text.data());
+        if (std::none_of(std::begin(kTimes), std::end(kTimes),
+                         [&](std::string_view at) { return text.starts_with(at); }))
+            continue;
+        rupair::AddVariantToReading(*context.words->Node(noun), 0, kFixedTextParadigm, 0,
+                                    BeFormFor(*context.words->Node(noun)), 1, Markers());
+        MakeSubjectDefinite(context, start, noun);
     }
 }
 
@@ -562,7 +679,12 @@ void AddItToStateAfterBe(TranslationContext &context) {
         if (e < count && WordClassOf(*context.words->Node(e)) == placeClass)
             ++e;
         const char end = WordClassOf(*context.words->Node(e));
-        if (!isState(state) || (end != '.' && end != '!' && end != ','))
+        // «Завтра будет холодно и пойдёт снег.»: "and" may join a clause of its own verb ("…
+        // cold and it will snow.").
+        const bool joinedClause = end == 'c' && e + 1 <= count &&
+                                  IsFixedText(*context.words->Node(e), "and") &&
+                                  WordClassOf(*context.words->Node(e + 1)) == 'v';
+        if (!isState(state) || (end != '.' && end != '!' && end != ',' && !joinedClause))
             continue;
         ReadingVariant &english = *be.Reading(0)->Variant(0);
         english.paradigm = kFixedTextParadigm;
@@ -576,6 +698,10 @@ void AddItToStateAfterBe(TranslationContext &context) {
         state.codeString[3] = '0';
         if (second != nullptr)
             second->codeString[3] = '0';
+        // Before a verb without a verb group in its clause the synthesis reads «и» as "also";
+        // here it joins two clauses, a plain "and" (no 'g' of the paired «и … и»).
+        if (joinedClause)
+            context.words->Node(e)->codeString[3] = '0';
         if (e == place + 1) {
             WordNode &word = *context.words->Node(place);
             word.codeString.fill('0');
@@ -583,6 +709,24 @@ void AddItToStateAfterBe(TranslationContext &context) {
             word.codeString[kClassPos] = 'd';
         }
         w = p;
+    }
+    // «Сегодня очень тепло и светит солнце.»: a present state without «было», «будет», with
+    // time words and a degree adverb at most before it, before «и» and a verb has a verb in its
+    // clause, so the synthesis gives it no "it is" of a lone state: "it is" goes in front of it
+    // ("Today it is very warm and the sun is shining.").
+    for (int w = 1; w + 2 <= count; ++w) {
+        WordNode &state = *context.words->Node(w);
+        if (WordClassOf(state) != 'd' || state.codeString[3] != 'p')
+            continue;
+        const int first = w > 1 && IsPlainAdverb(*context.words->Node(w - 1)) ? w - 1 : w;
+        WordNode &conjunction = *context.words->Node(w + 1);
+        if (!OnlyTimeWordsBefore(context, first) || WordClassOf(conjunction) != 'c' ||
+            !IsFixedText(conjunction, "and") || WordClassOf(*context.words->Node(w + 2)) != 'v')
+            continue;
+        rupair::AddVariantToReading(*context.words->Node(first), 0, kFixedTextParadigm, 0, "it is",
+                                    0, Markers());
+        state.codeString[3] = '0';
+        conjunction.codeString[3] = '0';
     }
 }
 
@@ -621,6 +765,56 @@ void MakeFixedWord(WordNode &word, const char *text) {
 
 } // namespace
 
+void AskHowManyOwnerHas(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr auto kHowMany = platform::oem866("сколько");
+    static constexpr auto kCapitalHowMany = platform::oem866("Сколько");
+    static constexpr auto kU = platform::oem866("у");
+    const int count = context.words->GetCount();
+    for (int w = 1; w + 4 <= count; ++w) {
+        const auto tokenIs = [&](int at, std::string_view token) {
+            return std::string_view(context.words->Node(at)->tokenText.data()) == token;
+        };
+        if ((w > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(w - 1)))) ||
+            (!tokenIs(w, kHowMany.view()) && !tokenIs(w, kCapitalHowMany.view())) ||
+            !tokenIs(w + 1, kU.view()))
+            continue;
+        // The owner is a personal pronoun, the thing counted a noun alone, then the question
+        // mark.
+        WordNode &owner = *context.words->Node(w + 2);
+        WordNode &noun = *context.words->Node(w + 3);
+        if (owner.codeString[0] != 'm' || owner.GetCount() != 1 || WordClassOf(noun) != 'n' ||
+            noun.GetCount() != 1 || context.words->Node(w + 4)->codeString[kClassPos] != '?')
+            continue;
+        const char person = owner.codeString[rupair::ru::noun::kPerson];
+        const bool plural = owner.codeString[rupair::ru::kGender] == 'p';
+        std::string have = person == '1' || person == '2' || plural ? "do " : "does ";
+        have += person == '1'                                  ? (plural ? "we" : "I")
+                : person == '2'                                ? "you"
+                : plural                                       ? "they"
+                : owner.codeString[rupair::ru::kGender] == 'f' ? "she"
+                                                               : "he";
+        have += " have";
+        // A mass noun is asked for by "how much" and stays singular; any other by "how many" in
+        // the plural. The noun takes the nominative, which gives no "of".
+        const bool mass = noun.codeString[rupair::ru::noun::kMass] == 'q';
+        MakeFixedWord(*context.words->Node(w), mass ? "how much" : "how many");
+        MakeFixedWord(*context.words->Node(w + 1), have.c_str());
+        MakeFixedWord(owner, "");
+        noun.codeString[rupair::ru::kCase] = '1';
+        if (!mass)
+            noun.codeString[rupair::ru::kGender] = 'p';
+        noun.codeString[rupair::ru::noun::kArticle] = 't';
+        // The noun goes behind "how many": "How many brothers do you have?"
+        context.words->SwapItems(static_cast<std::int16_t>(w + 3),
+                                 static_cast<std::int16_t>(w + 2));
+        context.words->SwapItems(static_cast<std::int16_t>(w + 2),
+                                 static_cast<std::int16_t>(w + 1));
+        w += 4;
+    }
+}
+
 void MakeDativeOfAgeTheSubject(TranslationContext &context) {
     if (!context.words)
         return;
@@ -631,12 +825,17 @@ void MakeDativeOfAgeTheSubject(TranslationContext &context) {
     for (int w = 1; w + 3 <= count; ++w) {
         if (!IsLoneDativePronoun(context, w))
             continue;
-        // The numerals of the age, then «лет», «год» or «года» and the sentence end.
+        // «было» or «будет» at most («Мне было двадцать лет.»), the numerals of the age, then
+        // «лет», «год» or «года» and the sentence end.
         int k = w + 1;
+        const char *tense = ImpersonalBeFor(*context.words->Node(k));
+        if (tense != nullptr)
+            ++k;
+        const int numerals = k;
         while (k < count && WordClassOf(*context.words->Node(k)) == 'a' &&
                context.words->Node(k)->GetCount() == 1)
             ++k;
-        if (k == w + 1 || k + 1 > count)
+        if (k == numerals || k + 1 > count)
             continue;
         WordNode &noun = *context.words->Node(k);
         const std::string_view token(noun.tokenText.data());
@@ -648,9 +847,22 @@ void MakeDativeOfAgeTheSubject(TranslationContext &context) {
         WordNode &dative = *context.words->Node(w);
         const char person = dative.codeString[rupair::ru::noun::kPerson];
         const bool plural = dative.codeString[rupair::ru::kGender] == 'p';
+        const bool single = !plural && person != '2';
         std::string subject = SubjectOfDative(dative);
-        subject += person == '1' && !plural ? " am" : !plural && person != '2' ? " is" : " are";
+        if (tense == nullptr)
+            subject += person == '1' && !plural ? " am" : single ? " is" : " are";
+        else if (std::strcmp(tense, "it was") == 0)
+            subject += single ? " was" : " were";
+        else
+            subject += " will be";
         MakeFixedWord(dative, subject.c_str());
+        if (tense != nullptr) {
+            MakeFixedWord(*context.words->Node(w + 1), "");
+            // Behind «было», «будет» the numerals read as a duration, which took "for" in front.
+            WordReading &first = *context.words->Node(numerals)->Reading(0);
+            if (first.GetCount() > 1 && std::strcmp(first.Variant(0)->text.data(), "for") == 0)
+                first.DeleteAt(0);
+        }
         MakeFixedWord(noun, token == kYear.view() ? "year old" : "years old");
         w = k;
     }

@@ -294,6 +294,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     ChooseReflexivePossessive(context);
     AddForToDuration(context);
     ChoosePlaceOrDirection(context);
+    ChooseCostBeforePrice(context);
     ChooseVerbByPersonObject(context);
     DativePronounBeforeObject(context);
     UseProgressiveWithNow(context);
@@ -305,9 +306,12 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     PutModalBeforeSubjectInQuestion(context);
     InvertQuestionAfterQuestionWord(context);
     AddBeToPredicativeAdjective(context);
+    AddBeBeforeTimePhrase(context);
+    AddBeToDate(context);
     MovePlaceBehindState(context);
     MovePlaceBehindObject(context);
     MakeDativeOfStateTheSubject(context);
+    AskHowManyOwnerHas(context);
     MakeDativeOfAgeTheSubject(context);
     AddItToStateAfterBe(context);
     AddThereToBeBeforeNoun(context);

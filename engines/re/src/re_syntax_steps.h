@@ -48,6 +48,11 @@ void AddForToDuration(TranslationContext &context);
 // verb of motion in its clause it is the direction ("We shall go to the sea."), else the place
 // ("We rest at the sea.").
 void ChoosePlaceOrDirection(TranslationContext &context);
+// «Книга стоит двести рублей.»: a verb whose entry gives "cost" as its second translation (the
+// present of «стоять» is that of «стоить») takes it before a price, numerals and a unit of money
+// ("The book costs two hundred roubles."), and the first elsewhere ("The table stands by the
+// window.").
+void ChooseCostBeforePrice(TranslationContext &context);
 // «Я люблю чай.», «Я люблю маму.»: a verb whose entry gives two translations of the active verb
 // takes the first for a thing as its object and the second for a person: a personal pronoun
 // (not a possessive before its noun) or a noun whose lexical kind is 'ч', the person ("I like
@@ -69,7 +74,9 @@ void AddBeToWhereQuestion(TranslationContext &context);
 // «У неё две дочери и сын.»: a sentence that starts with «у» and its owner, followed by a
 // noun group alone, with no verb up to the sentence end, is the possession of «у X есть Y»
 // with «есть» left out: the dictionary's «есть» goes in behind the owner, so that the owner
-// becomes the subject of "have" ("She has two daughters and a son.").
+// becomes the subject of "have" ("She has two daughters and a son."). The dictionary's phrase of
+// «болит» and a part of the body there is such a noun group, the pain the owner has («У брата
+// болит живот.» "The brother has a stomach ache.").
 void AddHaveToVerblessPossession(TranslationContext &context);
 // «Брат вчера был дома.»: a time word between the subject and the rest of a clause goes to
 // the clause end, where English puts it ("The brother was at home yesterday.", "He worked all
@@ -105,6 +112,14 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context);
 // that agrees with it is a predicate of "be" ("This book is very interesting."); the subject
 // noun is a known thing ("The house is big.").
 void AddBeToPredicativeAdjective(TranslationContext &context);
+// «Урок в десять часов.», «Мой день рождения в мае.»: a sentence of a nominative subject and a
+// phrase of time alone ("at ten o'clock", "in May", "on Saturday") is a predicate of "be" ("The
+// lesson is at ten o'clock.", "My birthday is in May.").
+void AddBeBeforeTimePhrase(TranslationContext &context);
+// «Сегодня пятое мая.»: an ordinal in the nominative and the genitive of a month at the sentence
+// end are the date "the fifth of May", and time words before them its subject ("Today is the
+// fifth of May.").
+void AddBeToDate(TranslationContext &context);
 // «Вчера было холодно.», «Завтра будет тепло.»: «было» or «будет» alone before a predicative of
 // state («холодно», «тепло»), with nothing but time words and adverbs before it in its
 // sentence, is the "it was" or "it will be" of a clause without a subject ("Yesterday it was
@@ -114,8 +129,13 @@ void AddBeToPredicativeAdjective(TranslationContext &context);
 // between and the sentence end after it, is the subject of "be" and the state its adjective
 // ("I am cold.", "He was hot.", "We will be bored.").
 void MakeDativeOfStateTheSubject(TranslationContext &context);
+// «Сколько у тебя братьев?»: «сколько», «у», a personal pronoun and a noun alone before the
+// question mark ask how many of the noun the owner has ("How many brothers do you have?", "How
+// much time does he have?").
+void AskHowManyOwnerHas(TranslationContext &context);
 // «Мне двадцать пять лет.»: a dative pronoun before the numerals of an age and «лет», «год» or
-// «года» at the sentence end is the subject of "be" ("I am twenty five years old.").
+// «года» at the sentence end is the subject of "be" ("I am twenty five years old."), of its past
+// or future after «было», «будет» ("I was twenty years old.", "He will be ten years old.").
 void MakeDativeOfAgeTheSubject(TranslationContext &context);
 void AddItToStateAfterBe(TranslationContext &context);
 // «Летом здесь очень жарко.»: a word of place («здесь», «там») before a predicative of state in a

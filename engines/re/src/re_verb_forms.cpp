@@ -696,7 +696,18 @@ void MoveTimeWordBehindClause(TranslationContext &context) {
         const int next = IsSentenceEndClass(classAt(end)) ? end + 1 : end + 2;
         // The subject: a noun group or a pronoun that opens the sentence, after a time word
         // that may stand first («Вчера мы долго гуляли …»).
+        // A question may open with its question word («Почему магазин сегодня закрыт?» "Why is
+        // the shop closed today?").
         int t = start;
+        if (const ReadingVariant *asks =
+                rupair::GetReadingVariant(*context.words->Node(start), 0, 0);
+            start < end && classAt(end) == '?' && classAt(start) == 'd' && asks != nullptr &&
+            asks->paradigm == kFixedTextParadigm &&
+            (std::strcmp(asks->text.data(), "why") == 0 ||
+             std::strcmp(asks->text.data(), "where") == 0 ||
+             std::strcmp(asks->text.data(), "when") == 0 ||
+             std::strcmp(asks->text.data(), "how") == 0))
+            ++t;
         while (t < end && IsClauseEndTimeWord(*context.words->Node(t)))
             ++t;
         bool subject = false;
@@ -723,6 +734,39 @@ void MoveTimeWordBehindClause(TranslationContext &context) {
             for (int w = t; w + 1 < end; ++w)
                 context.words->SwapItems(static_cast<std::int16_t>(w),
                                          static_cast<std::int16_t>(w + 1));
+        // «Он не пришёл вчера на работу.»: a time word between the verb and a phrase of a
+        // preposition goes behind that phrase, at the clause end ("He did not come to work
+        // yesterday."), in a question too.
+        // A phrase of place is a preposition, or a phrase of the dictionary («на работу» "to
+        // work", «дома» "at home").
+        const auto placePhrase = [&](int w) {
+            static constexpr std::string_view kPlaces[] = {"to ", "at ", "in ", "on "};
+            const ReadingVariant *english =
+                rupair::GetReadingVariant(*context.words->Node(w), 0, 0);
+            if (classAt(w) == 'p')
+                return true;
+            if ((classAt(w) != 'd' && classAt(w) != static_cast<char>(platform::oem866("г")[0])) ||
+                english == nullptr || english->paradigm != kFixedTextParadigm)
+                return false;
+            const std::string_view text(english->text.data());
+            return std::any_of(std::begin(kPlaces), std::end(kPlaces),
+                               [&](std::string_view place) { return text.starts_with(place); });
+        };
+        for (int v = start; v + 2 < end; ++v) {
+            if (classAt(v) != 'v' || !IsClauseEndTimeWord(*context.words->Node(v + 1)) ||
+                !placePhrase(v + 2))
+                continue;
+            bool plain = true;
+            for (int w = v + 2; w < end && plain; ++w)
+                plain = std::string_view(",c:;-v").find(classAt(w)) == std::string_view::npos &&
+                        !IsClauseEndTimeWord(*context.words->Node(w));
+            if (!plain)
+                break;
+            for (int w = v + 1; w + 1 < end; ++w)
+                context.words->SwapItems(static_cast<std::int16_t>(w),
+                                         static_cast<std::int16_t>(w + 1));
+            break;
+        }
         start = next;
     }
 }
@@ -1054,7 +1098,13 @@ void AddBeToWhereQuestion(TranslationContext &context) {
         return;
     const int count = context.words->GetCount();
     for (int start = 1; start <= count; ++start) {
-        if (start > 1 && !IsSentenceEndClass(context.words->Node(start - 1)->codeString[kClassPos]))
+        const char kPronounOrPossessive = static_cast<char>(platform::oem866("б")[0]);
+        // «Я не знаю, где её книга.»: after a comma «где» opens a reported question, which ends
+        // the sentence with a full stop and puts its "be" behind the subject ("… where her book
+        // is.").
+        const bool reported = start > 1 && context.words->Node(start - 1)->codeString[0] == ',';
+        if (start > 1 && !reported &&
+            !IsSentenceEndClass(context.words->Node(start - 1)->codeString[kClassPos]))
             continue;
         WordNode &where = *context.words->Node(start);
         const ReadingVariant *first = rupair::GetReadingVariant(where, 0, 0);
@@ -1088,10 +1138,15 @@ void AddBeToWhereQuestion(TranslationContext &context) {
                 (std::strncmp(phrase->text.data(), "for ", 4) == 0 ||
                  std::strncmp(phrase->text.data(), "to ", 3) == 0))
                 continue;
-            if (c != 'n' && c != 'm' && c != 'a')
+            // «её», «его», «их» ('б' until the sentence walk) before a noun are its possessive.
+            const bool possessive = c == kPronounOrPossessive && subject == nullptr &&
+                                    end < count &&
+                                    WordClassOf(*context.words->Node(end + 1)) == 'n';
+            if (c != 'n' && c != 'm' && c != 'a' && !possessive)
                 break;
-            if (subject == nullptr && c != 'a')
+            if (subject == nullptr && c != 'a' && !possessive)
                 subject = context.words->Node(end);
+            fixedAttribute = fixedAttribute || possessive;
             const WordNode &word = *context.words->Node(end);
             const ReadingVariant *english = rupair::GetReadingVariant(word, 0, 0);
             if (subject == nullptr &&
@@ -1103,10 +1158,26 @@ void AddBeToWhereQuestion(TranslationContext &context) {
         // A form whose case letter 'i' also reads as the genitive singular («собаки») leaves
         // the English number to the synthesis, which may take the singular: no "be" then.
         if (subject == nullptr || subject->codeString[rupair::ru::kCase] == 'i' || end > count ||
-            context.words->Node(end)->codeString[kClassPos] != '?')
+            context.words->Node(end)->codeString[kClassPos] != (reported ? '.' : '?') ||
+            (reported && std::strcmp(first->text.data(), "where") != 0))
             continue;
-        rupair::AddVariantToReading(where, 0, kFixedTextParadigm, 0, BeFormFor(*subject), 1,
-                                    Markers());
+        // A negative pronoun before («Никто не знает, где она.») makes the clause analysis read
+        // the two clauses as one, which a "be" inside would not mend.
+        bool negative = false;
+        for (int k = start - 1; reported && k >= 1 && !negative; --k) {
+            const WordNode &before = *context.words->Node(k);
+            if (IsSentenceEndClass(WordClassOf(before)))
+                break;
+            negative = before.codeString[rupair::ru::kGroupParticle] == 'o';
+        }
+        if (negative)
+            continue;
+        if (reported)
+            rupair::AddVariantToReading(*context.words->Node(end - 1), 0, kFixedTextParadigm, 0,
+                                        BeFormFor(*subject), 1, Markers());
+        else
+            rupair::AddVariantToReading(where, 0, kFixedTextParadigm, 0, BeFormFor(*subject), 1,
+                                        Markers());
         // «находится» says nothing that "is" does not: it becomes an empty adverb, so that the
         // question keeps the order of a sentence without a verb.
         if (located != nullptr) {
@@ -1181,6 +1252,20 @@ bool TokenIs(const WordNode &node, std::string_view lower, std::string_view uppe
 
 } // namespace
 
+namespace {
+
+// The dictionary's phrase of «болит» and a part of the body, of two translations: the pain one
+// has ("a stomach ache") and the part that hurts ("the stomach hurts").
+bool IsPainPhrase(const WordNode &word) {
+    static constexpr auto kHurts = platform::oem866("болит ");
+    const ReadingVariant *pain = rupair::GetReadingVariant(word, 0, 0);
+    return WordClassOf(word) == 'd' && word.GetCount() == 2 && pain != nullptr &&
+           pain->paradigm == kFixedTextParadigm &&
+           std::string_view(word.tokenText.data()).starts_with(kHurts.view());
+}
+
+} // namespace
+
 void AddHaveToVerblessPossession(TranslationContext &context) {
     if (!context.words)
         return;
@@ -1189,7 +1274,11 @@ void AddHaveToVerblessPossession(TranslationContext &context) {
     static constexpr auto kCapitalU = platform::oem866("У");
     static constexpr auto kHave = platform::oem866("есть");
     for (int start = 1; start < count; ++start) {
-        if (start > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(start - 1))))
+        // Time words may open the sentence («Сегодня у брата новая машина.»).
+        int before = start - 1;
+        while (before >= 1 && WordClassOf(*context.words->Node(before)) == 'j')
+            --before;
+        if (before >= 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(before))))
             continue;
         if (!TokenIs(*context.words->Node(start), kU.data(), kCapitalU.data()))
             continue;
@@ -1208,7 +1297,18 @@ void AddHaveToVerblessPossession(TranslationContext &context) {
         // or «мало» may open it («У меня много книг.»).
         static constexpr auto kMuch = platform::oem866("много");
         static constexpr auto kLittle = platform::oem866("мало");
-        const WordNode &first = *context.words->Node(owner + 1);
+        WordNode &first = *context.words->Node(owner + 1);
+        // «У брата болит живот.»: the dictionary's phrase of «болит» and the part of the body is
+        // the pain the owner has ("The brother has a stomach ache."): a noun of fixed text.
+        if (owner + 2 <= count && IsPainPhrase(first)) {
+            first.DeleteAt(1);
+            first.codeString.fill('0');
+            first.codeString[0] = 'n';
+            first.codeString[rupair::ru::kCase] = '1';
+            first.codeString[rupair::ru::kGender] = 'm';
+            first.codeString[rupair::ru::noun::kMass] = 'q';
+            first.codeString[kClassPos] = 'n';
+        }
         const bool quantity = owner + 2 <= count && WordClassOf(first) == 'd' &&
                               (TokenIs(first, kMuch.data(), kMuch.data()) ||
                                TokenIs(first, kLittle.data(), kLittle.data()));
@@ -1238,6 +1338,10 @@ void AddHaveToVerblessPossession(TranslationContext &context) {
         start = end + 1;
         count = context.words->GetCount();
     }
+    // Without an owner the part of the body hurts: «Болит живот.» "The stomach hurts."
+    for (int w = 1; w <= count; ++w)
+        if (WordNode &word = *context.words->Node(w); IsPainPhrase(word))
+            word.DeleteAt(0);
 }
 
 } // namespace rexlat
@@ -1405,7 +1509,17 @@ void UseProgressiveWithNow(TranslationContext &context) {
         now = IsClauseEndTimeWord(node) && first != nullptr &&
               std::strcmp(first->text.data(), "now") == 0;
     }
-    if (!now)
+    // «Куда ты идёшь?»: a question of «куда» asks where a motion in progress goes ("Where are
+    // you going?"); there only a verb of motion ('r' at code position 8) takes the progressive.
+    static constexpr auto kWhither = platform::oem866("куда");
+    static constexpr auto kCapitalWhither = platform::oem866("Куда");
+    bool whither = false;
+    for (int w = 1; w <= count && !now && !whither; ++w) {
+        const WordNode &node = *context.words->Node(w);
+        whither = (w == 1 || IsSentenceEndClass(WordClassOf(*context.words->Node(w - 1)))) &&
+                  TokenIs(node, kWhither.data(), kCapitalWhither.data());
+    }
+    if (!now && !whither)
         return;
     // Verbs of a state take no progressive ("I know it now."), by their English base form.
     static constexpr std::string_view kStates[] = {
@@ -1421,17 +1535,19 @@ void UseProgressiveWithNow(TranslationContext &context) {
             subject = false;
         subject = subject || PossessiveOfSubject(verb) != nullptr;
         if (!subject || WordClassOf(verb) != 'v' || verb.GetCount() != 1 ||
-            verb.Reading(0)->GetCount() != 1 || verb.codeString[2] != 'r')
+            verb.Reading(0)->GetCount() != 1 || verb.codeString[2] != 'r' ||
+            (!now && verb.codeString[8] != 'r'))
             continue;
         ReadingVariant *lexical = verb.Reading(0)->Variant(0);
+        // "go" has its whole word in the endings of its paradigm and an empty stem.
         if (!IsEnglishVerbParadigm(lexical->paradigm) || lexical->paradigm == be ||
-            lexical->paradigm == have || lexical->text[0] == 0 ||
+            lexical->paradigm == have || (lexical->text[0] == 0 && now) ||
             (lexical->form != 1 && lexical->form != 2))
             continue;
         char base[rupair::kVariantTextLength + 1];
         GenerateWordForm(context, lexical->text.data(), lexical->paradigm, 1, base);
-        if (std::find(std::begin(kStates), std::end(kStates), std::string_view(base)) !=
-            std::end(kStates))
+        if (base[0] == 0 || std::find(std::begin(kStates), std::end(kStates),
+                                      std::string_view(base)) != std::end(kStates))
             continue;
         lexical->form = 5;
         rupair::AddVariantToReading(verb, 0, be, 2, "", 0, Markers());
@@ -1545,6 +1661,34 @@ bool IsActiveVerbReading(const WordReading *reading) {
 }
 
 } // namespace
+
+void ChooseCostBeforePrice(TranslationContext &context) {
+    if (!context.words)
+        return;
+    // The English of the units of money a price names.
+    static constexpr std::string_view kMoney[] = {"rouble", "dollar", "euro", "kopeck", "pound"};
+    const int count = context.words->GetCount();
+    for (int w = 1; w <= count; ++w) {
+        WordNode &verb = *context.words->Node(w);
+        const WordReading *second = verb.GetCount() == 2 ? verb.Reading(1) : nullptr;
+        if (WordClassOf(verb) != 'v' || !IsActiveVerbReading(verb.Reading(0)) ||
+            !IsActiveVerbReading(second) ||
+            std::strcmp(second->Variant(second->GetCount() - 1)->text.data(), "cost") != 0)
+            continue;
+        // The price: numerals («двести», «три тысячи») and the noun of a unit of money.
+        int k = w + 1;
+        while (k <= count && WordClassOf(*context.words->Node(k)) == 'a')
+            ++k;
+        const ReadingVariant *unit =
+            k > w + 1 && k <= count && WordClassOf(*context.words->Node(k)) == 'n'
+                ? rupair::GetReadingVariant(*context.words->Node(k), 0, 0)
+                : nullptr;
+        bool price = false;
+        for (std::string_view money : kMoney)
+            price = price || (unit != nullptr && money == unit->text.data());
+        verb.DeleteAt(price ? 0 : 1);
+    }
+}
 
 void ChooseVerbByPersonObject(TranslationContext &context) {
     if (!context.words)

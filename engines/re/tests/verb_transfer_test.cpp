@@ -597,6 +597,126 @@ TEST_F(VerbTransfer, WhereBeforeAVerblessSubjectTakesBe) {
     EXPECT_EQ(Shape(1), "how much/32000/0+is/32000/0+the/32000/0");
 }
 
+// «Она не знает, где её книга.»: after a comma "where" and a noun group or a pronoun alone up
+// to the full stop take "be" behind the group's last word, and "the" behind "where" as the
+// direct question does; a verb, a question mark, another question word or a negative pronoun
+// before in the sentence leave the words.
+TEST_F(VerbTransfer, ReportedWhereQuestionTakesBeBehindItsSubject) {
+    struct Case {
+        const char *name;
+        const char *question;                               // the question word
+        std::vector<std::pair<std::string, Reading>> words; // code (class first), reading
+        char end;
+        const char *where; // "where" after the step
+        const char *last;  // the last word of the group after the step
+    };
+    const Reading noun = {{kNounParadigm, "station", 1}};
+    const Reading she = {{kFixedText, "she", 0}};
+    const Reading her = {{kFixedText, "her", 0}};
+    const Case cases[] = {
+        {"a noun",
+         "where",
+         {{"n10f000000", noun}},
+         '.',
+         "where/32000/0+the/32000/0",
+         "station/750/1+is/32000/0"},
+        {"a plural noun",
+         "where",
+         {{"nv0p000000", noun}},
+         '.',
+         "where/32000/0+the/32000/0",
+         "station/750/1+are/32000/0"},
+        {"a pronoun", "where", {{"m13f", she}}, '.', "where/32000/0", "she/32000/0+is/32000/0"},
+        {"a possessive before the noun",
+         "where",
+         {{"\xA1"
+           "13f",
+           her},
+          {"n10f000000", noun}},
+         '.',
+         "where/32000/0",
+         "station/750/1+is/32000/0"},
+        {"a verb",
+         "where",
+         {{"m13f", she}, {"v3re", {{kVerbParadigm, "liv", 2}}}},
+         '.',
+         "where/32000/0",
+         "liv/950/2"},
+        {"a question mark", "where", {{"m13f", she}}, '?', "where/32000/0", "she/32000/0"},
+        {"how much", "how much", {{"n10f000000", noun}}, '.', "how much/32000/0", "station/750/1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('m', "I", "m11e");
+        Add("v1re00400", 'v', {{{kVerbParadigm, "kn", 1}}});
+        AddFixed(',', ",");
+        AddFixed('d', c.question, "d000");
+        for (const auto &[code, reading] : c.words)
+            Add(code, code[0], {reading});
+        AddFixed(c.end, std::string(1, c.end).c_str());
+        AddBeToWhereQuestion(context);
+        EXPECT_EQ(Shape(4), c.where);
+        EXPECT_EQ(Shape(Count() - 1), c.last);
+    }
+    // «Никто не знает, где она.»
+    Restart();
+    AddFixed('m', "nobody", "m00000o");
+    Add("v3re00400", 'v', {{{kVerbParadigm, "kn", 1}}});
+    AddFixed(',', ",");
+    AddFixed('d', "where", "d000");
+    Add("m13f", 'm', {she});
+    AddFixed('.', ".");
+    AddBeToWhereQuestion(context);
+    EXPECT_EQ(Shape(5), "she/32000/0");
+}
+
+// «Книга стоит двести рублей.»: a verb whose second translation is "cost" keeps it before
+// numerals and a unit of money, and its first translation before anything else.
+TEST_F(VerbTransfer, PriceChoosesCost) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, Reading>> after; // code (class first), reading
+        const char *want;
+    };
+    const Reading two = {{kFixedText, "two hundred", 0}};
+    const Case cases[] = {
+        {"numerals and roubles",
+         {{"a000th2", two}, {"n20p", {{kNounParadigm, "rouble", 1}}}},
+         "cost"},
+        {"two numerals and dollars",
+         {{"a000th2", {{kFixedText, "three", 0}}},
+          {"a000th2", {{kFixedText, "thousand", 0}}},
+          {"n20p", {{kNounParadigm, "dollar", 1}}}},
+         "cost"},
+        {"numerals and another noun",
+         {{"a000th2", two}, {"n20p", {{kNounParadigm, "house", 1}}}},
+         "st"},
+        {"a unit of money without a numeral", {{"n20p", {{kNounParadigm, "rouble", 1}}}}, "st"},
+        {"a place", {{"d000", {{kFixedText, "by the window", 0}}}}, "st"},
+        {"nothing", {}, "st"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add("n10f000000", 'n', {{{kNounParadigm, "book", 1}}});
+        Add("v3re00000", 'v', {{{kVerbParadigm, "st", 1}}, {{kVerbParadigm, "cost", 1}}});
+        for (const auto &[code, reading] : c.after)
+            Add(code, code[0], {reading});
+        AddFixed('.', ".");
+        ChooseCostBeforePrice(context);
+        EXPECT_EQ(Texts(2), c.want);
+    }
+    // A verb of two other translations is left to the step of the person object.
+    Restart();
+    Add("v1re00400", 'v', {{{kVerbParadigm, "lik", 1}}, {{kVerbParadigm, "lov", 1}}});
+    Add("a000th2", 'a', {two});
+    Add("n20p", 'n', {{{kNounParadigm, "rouble", 1}}});
+    AddFixed('.', ".");
+    ChooseCostBeforePrice(context);
+    EXPECT_EQ(Texts(1), "lik|lov");
+}
+
 // «Брат вчера был дома.»: a time word between the subject and the rest of a one-clause
 // sentence goes in front of the sentence end; a comma or conjunction after it, no subject in
 // front of it, or a word that is no time word keep the order.
@@ -707,6 +827,34 @@ TEST_F(VerbTransfer, TimeWordAfterTheSubjectGoesToTheSentenceEnd) {
         {"again",
          {{'n', "train"}, {'d', "again"}, {'v', "was"}, {'d', "late"}, {'.', "."}},
          "train was late again ."},
+        // «Он не пришёл вчера на работу.»: a time word between the verb and a phrase of place
+        {"behind the verb before a phrase",
+         {{'m', "he"}, {'v', "came"}, {'j', "yesterday"}, {'d', "to work"}, {'.', "."}},
+         "he came to work yesterday ."},
+        {"behind the verb before a preposition",
+         {{'m', "we"}, {'v', "go"}, {'j', "tomorrow"}, {'p', "to"}, {'n', "park"}, {'.', "."}},
+         "we go to park tomorrow ."},
+        {"behind the verb in a question",
+         {{'d', "why"},
+          {'m', "you"},
+          {'v', "came"},
+          {'j', "yesterday"},
+          {'d', "to work"},
+          {'?', "?"}},
+         "why you came to work yesterday ?"},
+        {"behind the verb before an object",
+         {{'d', "why"}, {'v', "read"}, {'j', "today"}, {'n', "book"}, {'.', "."}},
+         "why read today book ."},
+        {"behind the verb before another verb",
+         {{'v', "came"}, {'j', "today"}, {'d', "to work"}, {'v', "slept"}, {'.', "."}},
+         "came today to work slept ."},
+        // «Почему магазин сегодня закрыт?»: behind a question word as well
+        {"after a question word",
+         {{'d', "why"}, {'n', "shop"}, {'j', "today"}, {'v', "is closed"}, {'?', "?"}},
+         "why shop is closed today ?"},
+        {"after a question word in a statement",
+         {{'d', "why"}, {'n', "shop"}, {'j', "today"}, {'v', "is closed"}, {'.', "."}},
+         "why shop today is closed ."},
         {"nothing after it", {{'m', "I"}, {'j', "today"}, {'.', "."}}, "I today ."},
         {"no sentence end", {{'m', "I"}, {'j', "today"}, {'v', "read"}}, "I today read"},
     };
@@ -1225,6 +1373,37 @@ TEST_F(VerbTransfer, DurationAfterTheVerbTakesFor) {
     AddFixed('.', ".");
     AddForToDuration(context);
     EXPECT_EQ(Shape(1), "two/32000/0");
+}
+
+// «Куда ты идёшь?»: in a question of «куда» a present of a verb of motion is the progressive;
+// another verb, another question word and a past keep their form.
+TEST_F(VerbTransfer, PresentOfMotionAfterWhitherIsTheProgressive) {
+    struct Case {
+        const char *name;
+        const char *question; // the token of the first word
+        const char *tense;    // the verb's code after 'v'
+        std::int16_t form;
+        const char *want;
+    };
+    const std::string whither = platform::oem866("Куда").data();
+    const std::string where = platform::oem866("Где").data();
+    const Case cases[] = {
+        {"a verb of motion", whither.c_str(), "2re0000r", 1, "/970/2+walk/950/5"},
+        {"another verb", whither.c_str(), "2re0000", 1, "walk/950/1"},
+        {"another question word", where.c_str(), "2re0000r", 1, "walk/950/1"},
+        {"a past", whither.c_str(), "2pe0000r", 3, "walk/950/3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('d', "where", "d000");
+        std::snprintf(Node(1).tokenText.data(), Node(1).tokenText.size(), "%s", c.question);
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        Verb({{{kVerbParadigm, "walk", c.form}}}, c.tense);
+        AddFixed('?', "?");
+        UseProgressiveWithNow(context);
+        EXPECT_EQ(Shape(3), c.want);
+    }
 }
 
 // «Я сейчас работаю.»: with "now" in the chunk a present of an act takes "be" and its -ing
@@ -1778,6 +1957,32 @@ TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBehindIt) {
          "where/32000/0+have/32000/0",
          "where you bought ?",
          "bought/950/4"},
+        {"a present progressive",
+         "where",
+         false,
+         {{kBe, "", 2}, {kVerbParadigm, "go", 5}},
+         '?',
+         "where/32000/0+are/32000/0",
+         "where you go ?",
+         "go/950/5"},
+        // «Почему ты болен?»: the "be" of a short form before its fixed English
+        {"the be of a short form",
+         "why",
+         false,
+         {{kBe, "", 2}, {kFixedText, "ill", 0}},
+         '?',
+         "why/32000/0+are/32000/0",
+         "why you ill ?",
+         "ill/32000/0"},
+        // «Где ты родился?»: and of its past
+        {"the past be of a short form",
+         "where",
+         false,
+         {{kBe, "", 4}, {kFixedText, "born", 0}},
+         '?',
+         "where/32000/0+were/32000/0",
+         "where you born ?",
+         "born/32000/0"},
         {"a noun after the verb", "where", true, lives, '?', "where/32000/0+does the/32000/0",
          "where brother liv ?", "liv/32000/0"},
         {"a past be after the verb",
@@ -1917,6 +2122,138 @@ TEST_F(VerbTransfer, QuestionWordTakesDoBeforeANegatedVerb) {
         EXPECT_EQ(Shape(1), c.first);
         EXPECT_EQ(Shape(3), "not/32000/0");
         EXPECT_EQ(Shape(4), c.verbShape);
+    }
+}
+
+// «Когда начинаются уроки в школе?»: a noun subject behind its verb may have a phrase of a
+// preposition or a place behind it; the verb goes behind the subject, before the phrase. Another
+// word there keeps the order.
+TEST_F(VerbTransfer, QuestionWordReordersASubjectBeforeAPhraseOfPlace) {
+    const std::string place = platform::oem866("г").data();
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, char>> after; // code and class behind the subject
+        const char *order;
+    };
+    const Case cases[] = {
+        {"a preposition and its noun", {{"p0", 'p'}, {"n60f", 'n'}}, "when brother liv x x ?"},
+        {"a phrase of place", {{place + "0", place[0]}}, "when brother liv x ?"},
+        {"a preposition alone", {{"p0", 'p'}}, "when liv brother x ?"},
+        {"an adverb", {{"d000", 'd'}}, "when liv brother x ?"},
+        {"a preposition and an adverb",
+         {{"p0", 'p'}, {"n60f", 'n'}, {"d000", 'd'}},
+         "when liv brother x x x ?"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('d', "when", "d000");
+        Verb({{{kVerbParadigm, "liv", 2}}}, "3re0000");
+        Add("n10m", 'n', {{{kNounParadigm, "brother", 1}}});
+        for (const auto &[code, wordClass] : c.after)
+            Add(code, wordClass, {{{kFixedText, "x", 0}}});
+        AddFixed('?', "?");
+        InvertQuestionAfterQuestionWord(context);
+        EXPECT_EQ(Words(), c.order);
+    }
+}
+
+// «Сегодня очень тепло и светит солнце.»: a present state, after time words and a degree adverb
+// at most, before "and" and a verb takes "it is" in front of it, and the "and" is no paired one;
+// another word before the state, or no verb behind "and", keeps the words.
+TEST_F(VerbTransfer, PresentStateBeforeAndAVerbTakesItIs) {
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        int first;        // the word that takes "it is", 0 where nothing changes
+        const char *want; // its reading after the step
+    };
+    const Word today{"j0", {{kFixedText, "today", 0}}};
+    const Word warm{"d00p", {{kFixedText, "warm", 0}}};
+    const Word very{"d000", {{kFixedText, "very", 0}}};
+    const Word andWord{"c00g", {{kFixedText, "and", 0}}};
+    const Word shines{"v3re", {{kVerbParadigm, "shin", 2}}};
+    const Word brother{"n10m000000", {{kNounParadigm, "brother", 1}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Case cases[] = {
+        {"a time word", {today, warm, andWord, shines, stop}, 2, "it is/32000/0+warm/32000/0"},
+        {"a degree adverb",
+         {today, very, warm, andWord, shines, stop},
+         2,
+         "it is/32000/0+very/32000/0"},
+        {"no time word", {warm, andWord, shines, stop}, 1, "it is/32000/0+warm/32000/0"},
+        {"a noun before", {brother, warm, andWord, shines, stop}, 0, ""},
+        {"a noun behind and", {today, warm, andWord, brother, stop}, 0, ""},
+        {"no and", {today, warm, stop}, 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        std::vector<std::string> before;
+        for (int w = 1; w <= Count(); ++w)
+            before.push_back(Shape(w) + " " + Code(w, 0, 4));
+        AddItToStateAfterBe(context);
+        if (c.first == 0) {
+            for (int w = 1; w <= Count(); ++w)
+                EXPECT_EQ(Shape(w) + " " + Code(w, 0, 4), before[static_cast<std::size_t>(w - 1)])
+                    << w;
+            continue;
+        }
+        EXPECT_EQ(Shape(c.first), c.want);
+        const int state = Shape(c.first).find("very") != std::string::npos ? c.first + 1 : c.first;
+        EXPECT_EQ(Code(state, 0, 4), "d000");
+        EXPECT_EQ(Code(state + 1, 0, 4), "c000");
+    }
+}
+
+// «Где ты будешь жить?», «Что вы будете делать?»: the "will" of the future auxiliary before
+// its infinitive goes behind the question word, or in front of the pronoun behind «что» (whose
+// reading the synthesis replaces by "what"); a negation, a statement and no infinitive keep it.
+TEST_F(VerbTransfer, QuestionWordTakesTheWillOfAFutureAuxiliary) {
+    const std::string what =
+        std::string("d000") + std::string(23, ' ') + platform::oem866("ч").data();
+    struct Case {
+        const char *name;
+        const char *asks;
+        std::string askCode;
+        bool negated;
+        char close;
+        bool infinitive;
+        const char *first;   // the question word
+        const char *subject; // the pronoun
+        const char *will;    // the auxiliary
+    };
+    const Case cases[] = {
+        {"where", "where", "d000", false, '?', true, "where/32000/0+will/32000/0", "you/32000/0",
+         "/32000/0"},
+        {"what", "that", what, false, '?', true, "that/32000/0", "will/32000/0+you/32000/0",
+         "/32000/0"},
+        {"a negation", "where", "d000", true, '?', true, "where/32000/0", "you/32000/0",
+         "will/32000/0"},
+        {"a statement", "where", "d000", false, '.', true, "where/32000/0", "you/32000/0",
+         "will/32000/0"},
+        {"no infinitive", "where", "d000", false, '?', false, "where/32000/0", "you/32000/0",
+         "will/32000/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add(c.askCode, c.askCode[27 < c.askCode.size() ? 27 : 0], {{{kFixedText, c.asks, 0}}});
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        if (c.negated)
+            AddFixed('d', "not", "d0000n");
+        const int will = Count() + 1;
+        Add("v2fe0b", 'v', {{{kFixedText, "will", 0}}});
+        if (c.infinitive)
+            Add("i000", 'i', {{{kVerbParadigm, "liv", 1}}});
+        else
+            AddFixed('d', "here", "d000");
+        AddFixed(c.close, c.close == '?' ? "?" : ".");
+        InvertQuestionAfterQuestionWord(context);
+        EXPECT_EQ(Shape(1), c.first);
+        EXPECT_EQ(Shape(2), c.subject);
+        EXPECT_EQ(Shape(will), c.will);
     }
 }
 
@@ -2076,6 +2413,12 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
     const Word years{"n20p000000", {{kNounParadigm, "year", 2}}};
     const Word stop{".", {{kFixedText, ".", 0}}};
     const Word question{"?", {{kFixedText, "?", 0}}};
+    const Word we{"m31p", {{604, "", 2}}};
+    const Word him{"m33m", {{606, "", 2}}};
+    const Word was{"v3pn0b000", {{kBe, "", 4}}};
+    const Word will{"v3fe0b", {{kFixedText, "will", 0}}};
+    const Word slept{"v3pn", {{kVerbParadigm, "slep", 4}}};
+    const Word forTwenty{"a000th2", {{kFixedText, "for", 0}, {kFixedText, "twenty", 0}}};
     const std::string lyet = platform::oem866("лет").data();
     const std::string god = platform::oem866("год").data();
     const std::string dom = platform::oem866("дом").data();
@@ -2095,6 +2438,29 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
         {"no numeral", {me, years, stop}, lyet.c_str(), "/604/2", "year/750/2"},
         {"another noun", {me, five, years, stop}, dom.c_str(), "/604/2", "year/750/2"},
         {"a question", {me, five, years, question}, lyet.c_str(), "/604/2", "year/750/2"},
+        // «Мне было двадцать лет.», «Ему будет десять лет.»: the past and the future of "be"
+        {"the past",
+         {me, was, twenty, years, stop},
+         lyet.c_str(),
+         "I was/32000/0",
+         "years old/32000/0"},
+        {"the past of we",
+         {we, was, twenty, years, stop},
+         lyet.c_str(),
+         "we were/32000/0",
+         "years old/32000/0"},
+        {"the future",
+         {him, will, five, years, stop},
+         lyet.c_str(),
+         "he will be/32000/0",
+         "years old/32000/0"},
+        // the duration's "for" in front of the numerals goes
+        {"the past after a duration",
+         {me, was, forTwenty, years, stop},
+         lyet.c_str(),
+         "I was/32000/0",
+         "years old/32000/0"},
+        {"another verb", {me, slept, five, years, stop}, lyet.c_str(), "/604/2", "year/750/2"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -2105,6 +2471,135 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
         MakeDativeOfAgeTheSubject(context);
         EXPECT_EQ(Shape(1), c.first);
         EXPECT_EQ(Shape(noun), c.noun);
+        // The tense of "be" went into the subject's word, and the numerals keep no "for".
+        if (c.words[1].code[0] == 'v' &&
+            std::string_view(c.first).find(' ') != std::string_view::npos) {
+            EXPECT_EQ(Shape(2), "/32000/0");
+            EXPECT_EQ(Node(3).Reading(0)->GetCount(), 1);
+        }
+    }
+}
+
+// «Сегодня пятое мая.»: a nominative ordinal and the genitive of a month at the sentence end are
+// "the fifth of May", after time words "is the fifth of May"; another case, a word that is no
+// month, a word before that is no time word and a question keep the words.
+TEST_F(VerbTransfer, OrdinalAndMonthAreADate) {
+    const std::string month = std::string("n0000") + platform::oem866("б").data();
+    struct Case {
+        const char *name;
+        bool today;
+        std::string ordinal;
+        std::string noun;
+        char end;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"after a time word", true, "a10nz", month, '.', "is the fifth of/32000/0"},
+        {"alone", false, "a10nz", month, '.', "the fifth of/32000/0"},
+        {"another case", true, "a20nz", month, '.', "fifth/32000/0"},
+        {"another noun", true, "a10nz", "n10m000000", '.', "fifth/32000/0"},
+        {"a question", true, "a10nz", month, '?', "fifth/32000/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        if (c.today)
+            AddFixed('j', "today", "j0");
+        Add(c.ordinal, 'a', {{{kFixedText, "fifth", 0}}});
+        Add(c.noun, 'n', {{{kFixedText, "May", 0}}});
+        AddFixed(c.end, std::string(1, c.end).c_str());
+        AddBeToDate(context);
+        EXPECT_EQ(Shape(c.today ? 2 : 1), c.want);
+    }
+    // A word before that is no time word: «Я помню пятое мая.»
+    Restart();
+    AddFixed('v', "remember", "v1re");
+    Add("a10nz", 'a', {{{kFixedText, "fifth", 0}}});
+    Add(month, 'n', {{{kFixedText, "May", 0}}});
+    AddFixed('.', ".");
+    AddBeToDate(context);
+    EXPECT_EQ(Shape(2), "fifth/32000/0");
+}
+
+// «Урок в десять часов.»: a nominative subject and a phrase of time alone before the full stop
+// take "be" behind the subject; another time word, a question and a word between keep the
+// words.
+TEST_F(VerbTransfer, SubjectBeforeATimePhraseTakesBe) {
+    struct Case {
+        const char *name;
+        std::string noun;
+        const char *time;
+        bool between;
+        char end;
+        const char *want;
+    };
+    const Case cases[] = {
+        {"a singular noun", "n10m000000", "at ten o'clock", false, '.', "lesson/750/1+is/32000/0"},
+        {"a plural noun", "n10p000000", "in May", false, '.', "lesson/750/1+are/32000/0"},
+        {"a day", "n10m000000", "on Monday", false, '!', "lesson/750/1+is/32000/0"},
+        {"another time word", "n10m000000", "yesterday", false, '.', "lesson/750/1"},
+        {"a question", "n10m000000", "in May", false, '?', "lesson/750/1"},
+        {"a word between", "n10m000000", "in May", true, '.', "lesson/750/1"},
+        {"a genitive", "n20m000000", "in May", false, '.', "lesson/750/1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Add(c.noun, 'n', {{{kNounParadigm, "lesson", 1}}});
+        if (c.between)
+            AddFixed('d', "here", "d000");
+        Add("j0", 'j', {{{kFixedText, c.time, 0}}});
+        AddFixed(c.end, std::string(1, c.end).c_str());
+        AddBeBeforeTimePhrase(context);
+        EXPECT_EQ(Shape(1), c.want);
+    }
+}
+
+// «Сколько у тебя братьев?»: «сколько», «у», a personal pronoun and a noun before the question
+// mark become "how many", the noun in the plural nominative, and "do" and the owner and "have";
+// a mass noun takes "how much" and stays singular; a statement, a noun owner and a second word
+// after the noun keep the words.
+TEST_F(VerbTransfer, HowManyOfAnOwnerAsksWhatTheOwnerHas) {
+    struct Case {
+        const char *name;
+        std::string owner; // the owner's code
+        std::string noun;  // the noun's code
+        char end;
+        bool extra;         // a word between the noun and the end
+        const char *words;  // the first variant texts after the step
+        const char *number; // the noun's case and number letters after the step
+    };
+    const Case cases[] = {
+        {"you", "m22e", "n2?p000000", '?', false, "how many|brother|do you have||?", "1p"},
+        {"he", "m23m", "n2?p000000", '?', false, "how many|brother|does he have||?", "1p"},
+        {"she", "m23f", "n2?p000000", '?', false, "how many|brother|does she have||?", "1p"},
+        {"we", "m21p", "n2?p000000", '?', false, "how many|brother|do we have||?", "1p"},
+        {"a mass noun", "m22e", "n20n000q00", '?', false, "how much|brother|do you have||?", "1n"},
+        {"a statement", "m22e", "n2?p000000", '.', false, "how many|at|you|brother|.", "2p"},
+        {"a noun owner", "n20m000000", "n2?p000000", '?', false, "how many|at|you|brother|?", "2p"},
+        {"a word after the noun", "m22e", "n2?p000000", '?', true, "how many|at|you|brother|here|?",
+         "2p"},
+    };
+    const std::string howMany = platform::oem866("Сколько").data();
+    const std::string u = platform::oem866("у").data();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('d', "how many", "d000");
+        std::snprintf(Node(1).tokenText.data(), Node(1).tokenText.size(), "%s", howMany.c_str());
+        AddFixed('p', "at", "p0");
+        std::snprintf(Node(2).tokenText.data(), Node(2).tokenText.size(), "%s", u.c_str());
+        Add(c.owner, c.owner[0], {{{kFixedText, "you", 0}}});
+        rupair::WordNode &noun = Add(c.noun, 'n', {{{kNounParadigm, "brother", 1}}});
+        if (c.extra)
+            AddFixed('d', "here", "d000");
+        AddFixed(c.end, std::string(1, c.end).c_str());
+        AskHowManyOwnerHas(context);
+        std::string words;
+        for (int w = 1; w <= Count(); ++w)
+            words += (w > 1 ? "|" : "") + std::string(Node(w).Reading(0)->Variant(0)->text.data());
+        EXPECT_EQ(words, c.words);
+        EXPECT_EQ(std::string() + noun.codeString[1] + noun.codeString[3], c.number);
     }
 }
 
@@ -2133,6 +2628,7 @@ TEST_F(VerbTransfer, TenseOfBeBeforeAStateTakesIt) {
     const Word brother{"n10m000000", {{kNounParadigm, "brother", 1}}};
     const Word wasMasculine{"v3pm00000", {{kBe, "", 4}}};
     const Word slept{"v3pe", {{kVerbParadigm, "slep", 4}}};
+    const Word andWord{"c00g", {{kFixedText, "and", 0}}};
     const Case cases[] = {
         {"the past alone", {was, cold, stop}, 1, "it was"},
         {"after a time word", {yesterday, was, cold, stop}, 2, "it was"},
@@ -2147,6 +2643,12 @@ TEST_F(VerbTransfer, TenseOfBeBeforeAStateTakesIt) {
         {"a verb after the state", {was, cold, slept, stop}, 0, ""},
         {"a plain adverb after be", {was, very, stop}, 0, ""},
         {"a word of place behind the state", {yesterday, was, cold, here, stop}, 2, "it was"},
+        // «Завтра будет холодно и пойдёт снег.»: "and" and a clause of its own verb
+        {"and a verb behind the state",
+         {yesterday, will, cold, andWord, slept, stop},
+         2,
+         "it will be"},
+        {"and a noun behind the state", {was, cold, andWord, brother, stop}, 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -2172,6 +2674,11 @@ TEST_F(VerbTransfer, TenseOfBeBeforeAStateTakesIt) {
                     EXPECT_EQ(Code(state + 1, 0, 4), "d000");
                     EXPECT_EQ(ClassOf(state + 1), 'd');
                 }
+                // The "and" of two clauses is no paired «и … и», which the synthesis would
+                // read as "also" before a verb.
+                if (state + 1 <= Count() && Shape(state + 1) == "and/32000/0") {
+                    EXPECT_EQ(Code(state + 1, 0, 4), "c000");
+                }
             } else if (c.be == 0 || (w != c.be + 1 && w != c.be + 2)) {
                 EXPECT_EQ(Shape(w) + " " + Code(w, 0, 4), before[static_cast<std::size_t>(w - 1)])
                     << w;
@@ -2187,7 +2694,8 @@ namespace rexlat::testing {
 namespace {
 
 // «Завтра будет холодно и ветрено.»: two states joined by "and" take one "it will be", and
-// neither keeps its predicate letter; after "and" anything but a state leaves the words.
+// neither keeps its predicate letter; a verb after "and" opens a clause of its own, which keeps
+// its words («… и пойдёт снег» "… and it will snow"); after "and" anything else leaves the words.
 TEST_F(VerbTransfer, TwoStatesJoinedByAndTakeOneIt) {
     struct Case {
         const char *name;
@@ -2197,7 +2705,8 @@ TEST_F(VerbTransfer, TwoStatesJoinedByAndTakeOneIt) {
     };
     const Case cases[] = {
         {"a second state", "d00p", "it will be/32000/0", "d000"},
-        {"a verb", "v3re", "will/32000/0", "v3re"},
+        {"a verb", "v3re", "it will be/32000/0", "v3re"},
+        {"a noun", "n10m", "will/32000/0", "n10m"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

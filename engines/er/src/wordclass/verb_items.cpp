@@ -199,9 +199,8 @@ private:
                     At(j, kCodeFeature) == '8') &&
                    question && At(j + 1, kCodeClass) != 'c' && At(j + 1, 4) != 'e' &&
                    !AtIn(c - 1, kCodeClass, "jnd") && At(j - 2, kCodeClass) != 'd') {
-            // «действительно ли» asks a yes/no question; a question opened by an adverb
-            // before the verb ("why", "how", "where") asks for that word alone («Почему она
-            // грустна?»).
+            // «действительно ли» asks a yes-no question; after a question word ("why",
+            // "when", "how") before the verb the question asks for that word and keeps none.
             PrefixEachGroup(context, c, kIndeed.data());
         } else if (At(c - 1, 10) == 'o') {
             Fixed(c - 2, "");

@@ -163,12 +163,13 @@ void JoinUnits(TranslationContext &c, P &p) {
             RemoveInto(c, p + 1, p);
         }
     }
-    {
+    // The word behind must be marked 'U'; the other tests only read, so they wait for it.
+    if (CodeOf(c, p + 1, 2) == 'U') {
         const ItemView w(c);
-        const unsigned char n3 = CodeOf(c, p + 1, 2) == 'U' ? w.F(p, 'n', 3) : 0;
+        const unsigned char n3 = w.F(p, 'n', 3);
         const char lead = FirstPart(c, p + 1)[0];
         const unsigned char mark = CodeOf(c, p, 28);
-        if (p < w.n && CodeOf(c, p + 1, 2) == 'U' && w.Has(p + 1, 'n') && n3 != 0x9F && n3 != 'q' &&
+        if (p < w.n && w.Has(p + 1, 'n') && n3 != 0x9F && n3 != 'q' &&
             (n3 != 'b' || lead == '(' || lead == '"') && (p == 1 || w.F(p - 1, 'p', 1) != 'd') &&
             (mark == '0' || mark == ' ') && FirstVariantParts(c, p) < 5 &&
             FirstVariantParts(c, p + 1) < 5) {
