@@ -300,6 +300,29 @@ TEST_F(VerbAgreement, ModalHaveToBecomesDolzhAgreeingInGender) {
     }
 }
 
+// A past passive: "был" and the short participle take the gender of a feminine or neuter
+// subject, also when a "not" has gone onto "был" ("Письмо не было написано", not "не был").
+TEST_F(VerbAgreement, PastPassiveBeTakesTheGenderAlsoWhenNegated) {
+    struct Case {
+        std::string be;
+        char gender;
+        std::int16_t beForm;
+        std::int16_t participleForm;
+    };
+    const Case cases[] = {
+        {RU("б#"), 'g', 8, 112},    {RU("не б#"), 'g', 8, 112}, {RU("б#"), 's', 9, 113},
+        {RU("не б#"), 's', 9, 113}, {RU("не б#"), 'm', 7, 111},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("v"), c.be, {{729, 7}}}, {Code("v0e00xp"), RU("написан#"), {{301, 111}}}});
+        Groups({2});
+        AgreeVerbGroup(*context, 1, 'n', '3', 'e', c.gender);
+        EXPECT_EQ(TextOf(1), c.be) << c.be << c.gender;
+        EXPECT_EQ(Form(1), c.beForm) << c.be << c.gender;
+        EXPECT_EQ(Form(2), c.participleForm) << c.be << c.gender;
+    }
+}
+
 TEST_F(VerbAgreement, NegatedHaveWithAReflexiveFormMakesTheSubjectNeuter) {
     struct Case {
         char subject2;
