@@ -53,6 +53,32 @@ TEST_F(VerbAgreement, VerbTakesThePersonNumberAndGenderOfItsSubject) {
     }
 }
 
+// A question of "have": the pronoun subject stands inside the verb group, between "have" and
+// the participle, and the participle takes its gender and number ("Has she come?" «Она
+// пришла?», not «Она пришёл?»).
+TEST_F(VerbAgreement, PronounInsideAQuestionOfHaveIsTheSubject) {
+    struct Case {
+        Row subject;
+        std::int16_t agreed;
+    };
+    const Case cases[] = {
+        {{Code("m", {{3, 'e'}}), RU("она#"), {{251, 1}}}, 102},
+        {{Code("m", {{3, 'e'}}), RU("он#"), {{190, 1}}}, 101},
+        {{Code("m", {{3, 'm'}, {4, '3'}}), RU("они#"), {{190, 7}}}, 104},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("v6"), "@#", {{32000, 0}}},
+               c.subject,
+               {Code("v0ep"), RU("приш#"), {{500, 101}}},
+               {Code("?"), "?#"}});
+        Groups({3, 4});
+        Level({.kind = ' ', .subjectGroup = 0, .verbGroupNo = 1, .endGroup = 2}, {1});
+        TransferVerbForm(*context, 1, 2, 2);
+        EXPECT_EQ(Form(3), c.agreed) << c.subject.text;
+        EXPECT_EQ(State().subjectItem, 2) << c.subject.text;
+    }
+}
+
 TEST_F(VerbAgreement, PluralVerbOfASingularSubjectLosesItsPluralOffset) {
     SimpleClause({Code("m", {{3, 'e'}}), RU("он#"), {{190, 1}}}, Code("v0m"), 6);
     EXPECT_EQ(Form(2), 3);
