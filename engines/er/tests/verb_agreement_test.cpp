@@ -53,6 +53,32 @@ TEST_F(VerbAgreement, VerbTakesThePersonNumberAndGenderOfItsSubject) {
     }
 }
 
+// A question of "have": the pronoun subject stands inside the verb group, between "have" and
+// the participle, and the participle takes its gender and number ("Has she come?" «Она
+// пришла?», not «Она пришёл?»).
+TEST_F(VerbAgreement, PronounInsideAQuestionOfHaveIsTheSubject) {
+    struct Case {
+        Row subject;
+        std::int16_t agreed;
+    };
+    const Case cases[] = {
+        {{Code("m", {{3, 'e'}}), RU("она#"), {{251, 1}}}, 102},
+        {{Code("m", {{3, 'e'}}), RU("он#"), {{190, 1}}}, 101},
+        {{Code("m", {{3, 'm'}, {4, '3'}}), RU("они#"), {{190, 7}}}, 104},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("v6"), "@#", {{32000, 0}}},
+               c.subject,
+               {Code("v0ep"), RU("приш#"), {{500, 101}}},
+               {Code("?"), "?#"}});
+        Groups({3, 4});
+        Level({.kind = ' ', .subjectGroup = 0, .verbGroupNo = 1, .endGroup = 2}, {1});
+        TransferVerbForm(*context, 1, 2, 2);
+        EXPECT_EQ(Form(3), c.agreed) << c.subject.text;
+        EXPECT_EQ(State().subjectItem, 2) << c.subject.text;
+    }
+}
+
 TEST_F(VerbAgreement, PluralVerbOfASingularSubjectLosesItsPluralOffset) {
     SimpleClause({Code("m", {{3, 'e'}}), RU("он#"), {{190, 1}}}, Code("v0m"), 6);
     EXPECT_EQ(Form(2), 3);
@@ -297,6 +323,29 @@ TEST_F(VerbAgreement, ModalHaveToBecomesDolzhAgreeingInGender) {
         EXPECT_EQ(Form(2), c.verbForm) << c.auxiliary << c.gender;
         EXPECT_EQ(At(2, 4), 'm');
         EXPECT_EQ(At(2, 3), 'p');
+    }
+}
+
+// A past passive: "был" and the short participle take the gender of a feminine or neuter
+// subject, also when a "not" has gone onto "был" ("Письмо не было написано", not "не был").
+TEST_F(VerbAgreement, PastPassiveBeTakesTheGenderAlsoWhenNegated) {
+    struct Case {
+        std::string be;
+        char gender;
+        std::int16_t beForm;
+        std::int16_t participleForm;
+    };
+    const Case cases[] = {
+        {RU("б#"), 'g', 8, 112},    {RU("не б#"), 'g', 8, 112}, {RU("б#"), 's', 9, 113},
+        {RU("не б#"), 's', 9, 113}, {RU("не б#"), 'm', 7, 111},
+    };
+    for (const Case &c : cases) {
+        Items({{Code("v"), c.be, {{729, 7}}}, {Code("v0e00xp"), RU("написан#"), {{301, 111}}}});
+        Groups({2});
+        AgreeVerbGroup(*context, 1, 'n', '3', 'e', c.gender);
+        EXPECT_EQ(TextOf(1), c.be) << c.be << c.gender;
+        EXPECT_EQ(Form(1), c.beForm) << c.be << c.gender;
+        EXPECT_EQ(Form(2), c.participleForm) << c.be << c.gender;
     }
 }
 

@@ -293,6 +293,14 @@ private:
     }
 };
 
+// 1 when text is the "б#" of past "be", also with the "не" that a negation put before it
+// ("не б#"): the item that takes the subject's gender in a passive.
+bool BeginsWithBe(const char *text) {
+    const OemText negatedBe = Ru("не б");
+    return static_cast<unsigned char>(text[0]) == RuChar("б") ||
+           std::strncmp(text, negatedBe.data(), std::strlen(negatedBe.data())) == 0;
+}
+
 // The parts of item k between first and head, exclusive, that take the
 // gender offset.
 void GenderOffsetBetween(TranslationContext &c, int first, int head, bool skipBe, char kind,
@@ -419,7 +427,7 @@ void AgreeVerbGroup(TranslationContext &context, int group, char kind, char pers
     if (h5 == 'a' || h5 == 'r' || h5 == 'x') {
         if (h4 == '0') {
             if (At(c, h, 6) == 'p') {
-                if (first != h && static_cast<unsigned char>(Text(c, first)[0]) != RuChar("б"))
+                if (first != h && !BeginsWithBe(Text(c, first)))
                     first += Is(c, first, 'd') ? 2 : 1;
                 for (int step = 0; step < 2 && first < h && In(At(c, first, kCodeClass), "df");
                      ++step)

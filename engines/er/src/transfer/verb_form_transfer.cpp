@@ -288,6 +288,19 @@ private:
                 Features(GroupItem(c, vg + 1));
                 t.subjectItem = static_cast<std::int16_t>(GroupItem(c, vg + 1));
             }
+            // A question of "have" keeps its pronoun subject inside the verb group, between
+            // "have" and the participle ("Has she come?"): the participle agrees with it
+            // («Она пришла?»).
+            if (vg >= 1 && t.subjectItem == 0) {
+                const int first = GroupFirstItem(c, vg);
+                if (At(c, first, kCodeClass) == 'v' && At(c, first, kCodeFeature) == '6')
+                    for (int k = first + 1; k < be; ++k)
+                        if (At(c, k, kCodeClass) == 'm') {
+                            Features(k);
+                            t.subjectItem = static_cast<std::int16_t>(k);
+                            break;
+                        }
+            }
             return;
         }
         const int head = GroupItem(c, sg);
