@@ -953,19 +953,7 @@ TEST_F(ClauseTail, AdverbGoesBeforeANegatedPassiveBe) {
         rows.push_back({Code("d0"), c.adverb});
         rows.push_back({Code("a"), sold, {{398, c.participleForm}}});
         rows.push_back({Code("."), ".#"});
-        Items(std::initializer_list<Row>{});
-        int k = 0;
-        for (const Row &row : rows) {
-            ++k;
-            Set(k, row.code, row.text);
-            const std::vector<Pair> pairs =
-                row.pairs.empty() ? std::vector<Pair>{{kFixedTextParadigm, 0}} : row.pairs;
-            for (std::size_t p = 0; p < pairs.size(); ++p) {
-                Item(k).paradigms[p] = pairs[p].first;
-                Item(k).forms[p] = pairs[p].second;
-            }
-        }
-        Chunk(k);
+        ItemsFrom(rows);
         PutAdverbBeforeNegatedPassiveBe(*context);
         for (std::size_t w = 0; w < c.want.size(); ++w)
             EXPECT_EQ(TextOf(static_cast<int>(w) + 3), c.want[w]) << c.name << " item " << w + 3;

@@ -17,18 +17,8 @@ protected:
         std::vector<Row> rows = {{Code("m", {{3, 'e'}}), RU("он#"), {{190, 1}}},
                                  {Code("v0e"), RU("дал#"), {{500, 101}}}};
         rows.insert(rows.end(), rest.begin(), rest.end());
-        int k = 0;
-        for (const Row &row : rows) {
-            ++k;
-            Set(k, row.code, row.text);
-            const std::vector<Pair> pairs =
-                row.pairs.empty() ? std::vector<Pair>{{kFixedTextParadigm, 0}} : row.pairs;
-            for (std::size_t s = 0; s < pairs.size(); ++s) {
-                Item(k).paradigms[s] = pairs[s].first;
-                Item(k).forms[s] = pairs[s].second;
-            }
-        }
-        Chunk(k);
+        ItemsFrom(rows);
+        const int k = static_cast<int>(rows.size());
         std::vector<int> heads;
         for (int g = 1; g <= k; ++g)
             heads.push_back(g);

@@ -59,6 +59,14 @@ protected:
                                         rupair::kReMarkerSet);
     }
     std::string FirstText(int word) { return Node(word).Reading(0)->Variant(0)->text.data(); }
+    // A word's shape and its first `width` code letters, to check that a step left it alone.
+    std::string Snapshot(int word, int width) { return Shape(word) + " " + Code(word, 0, width); }
+    std::vector<std::string> Snapshot(int width) {
+        std::vector<std::string> words;
+        for (int w = 1; w <= Count(); ++w)
+            words.push_back(Snapshot(w, width));
+        return words;
+    }
     std::int16_t Transfer(std::int16_t i) {
         TransferEnglishVerbGroup(context, &i);
         return i;
@@ -2190,14 +2198,11 @@ TEST_F(VerbTransfer, PresentStateBeforeAndAVerbTakesItIs) {
         SCOPED_TRACE(c.name);
         Restart();
         AddWords(c.words);
-        std::vector<std::string> before;
-        for (int w = 1; w <= Count(); ++w)
-            before.push_back(Shape(w) + " " + Code(w, 0, 4));
+        const std::vector<std::string> before = Snapshot(4);
         AddItToStateAfterBe(context);
         if (c.first == 0) {
             for (int w = 1; w <= Count(); ++w)
-                EXPECT_EQ(Shape(w) + " " + Code(w, 0, 4), before[static_cast<std::size_t>(w - 1)])
-                    << w;
+                EXPECT_EQ(Snapshot(w, 4), before[static_cast<std::size_t>(w - 1)]) << w;
             continue;
         }
         EXPECT_EQ(Shape(c.first), c.want);
@@ -2654,9 +2659,7 @@ TEST_F(VerbTransfer, TenseOfBeBeforeAStateTakesIt) {
         SCOPED_TRACE(c.name);
         Restart();
         AddWords(c.words);
-        std::vector<std::string> before;
-        for (int w = 1; w <= Count(); ++w)
-            before.push_back(Shape(w) + " " + Code(w, 0, 4));
+        const std::vector<std::string> before = Snapshot(4);
         AddItToStateAfterBe(context);
         for (int w = 1; w <= Count(); ++w) {
             if (w == c.be) {
@@ -2680,8 +2683,7 @@ TEST_F(VerbTransfer, TenseOfBeBeforeAStateTakesIt) {
                     EXPECT_EQ(Code(state + 1, 0, 4), "c000");
                 }
             } else if (c.be == 0 || (w != c.be + 1 && w != c.be + 2)) {
-                EXPECT_EQ(Shape(w) + " " + Code(w, 0, 4), before[static_cast<std::size_t>(w - 1)])
-                    << w;
+                EXPECT_EQ(Snapshot(w, 4), before[static_cast<std::size_t>(w - 1)]) << w;
             }
         }
     }
@@ -2768,17 +2770,14 @@ TEST_F(VerbTransfer, BeBeforeANounGroupIsThereWas) {
         SCOPED_TRACE(c.name);
         Restart();
         AddWords(c.words);
-        std::vector<std::string> before;
-        for (int w = 1; w <= Count(); ++w)
-            before.push_back(Shape(w) + " " + Code(w, 0, 4));
+        const std::vector<std::string> before = Snapshot(4);
         AddThereToBeBeforeNoun(context);
         for (int w = 1; w <= Count(); ++w) {
             if (w == c.be) {
                 EXPECT_EQ(Shape(w), std::string(c.text) + "/32000/0");
                 EXPECT_EQ(ClassOf(w), 'd');
             } else {
-                EXPECT_EQ(Shape(w) + " " + Code(w, 0, 4), before[static_cast<std::size_t>(w - 1)])
-                    << w;
+                EXPECT_EQ(Snapshot(w, 4), before[static_cast<std::size_t>(w - 1)]) << w;
             }
         }
     }
@@ -2829,9 +2828,7 @@ TEST_F(VerbTransfer, ManyAfterAPlaceIsThereAreMany) {
         SCOPED_TRACE(c.name);
         Restart();
         AddWords(c.words);
-        std::vector<std::string> before;
-        for (int w = 1; w <= Count(); ++w)
-            before.push_back(Shape(w) + " " + Code(w, 0, 11));
+        const std::vector<std::string> before = Snapshot(11);
         AddThereToBeBeforeQuantity(context);
         for (int w = 1; w <= Count(); ++w) {
             if (w == c.quantity) {
@@ -2839,8 +2836,7 @@ TEST_F(VerbTransfer, ManyAfterAPlaceIsThereAreMany) {
             } else if (c.quantity != 0 && w > c.quantity && ClassOf(w) != '.') {
                 EXPECT_EQ(Code(w, 1, 1), "1") << w;
             } else {
-                EXPECT_EQ(Shape(w) + " " + Code(w, 0, 11), before[static_cast<std::size_t>(w - 1)])
-                    << w;
+                EXPECT_EQ(Snapshot(w, 11), before[static_cast<std::size_t>(w - 1)]) << w;
             }
         }
         if (c.quantity != 0) {

@@ -101,6 +101,23 @@ bool ClauseDriver::Tick() {
 
 namespace {
 
+// Shifts items to..last - 1 one place on, into to + 1..last, and writes `moved` at item to;
+// every slot keeps its own position in the sentence.
+SentenceItem *InsertItemAt(TranslationContext &context, int to, int last,
+                           const SentenceItem &moved) {
+    for (int w = last; w > to; --w) {
+        SentenceItem *item = WritableItem(context, w);
+        const std::int16_t position = item->position;
+        *item = ReadItem(context, w - 1);
+        item->position = position;
+    }
+    SentenceItem *front = WritableItem(context, to);
+    const std::int16_t position = front->position;
+    *front = moved;
+    front->position = position;
+    return front;
+}
+
 void SetOpenerText(ClauseLevelState &slot, const char *text) {
     slot.openerCode.fill(0);
     std::strncpy(slot.openerCode.data(), text, kCodeLength);
@@ -1159,16 +1176,7 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         if (end == last + 2 &&
             std::strcmp(ReadItem(context, last + 1).text, Ru("тоже#").data()) == 0) {
             const SentenceItem too = ReadItem(context, last + 1);
-            for (int w = last + 1; w > owner + 1; --w) {
-                SentenceItem *to = WritableItem(context, w);
-                const std::int16_t position = to->position;
-                *to = ReadItem(context, w - 1);
-                to->position = position;
-            }
-            SentenceItem *to = WritableItem(context, owner + 1);
-            const std::int16_t position = to->position;
-            *to = too;
-            to->position = position;
+            InsertItemAt(context, owner + 1, last + 1, too);
         }
         start = last;
     }
@@ -1518,16 +1526,7 @@ void PutVeryMuchBeforeTheVerb(TranslationContext &context) {
             continue;
         // «очень» goes in front of the verb, and «много» is left without a word.
         const SentenceItem moved = very;
-        for (int w = k; w > verb; --w) {
-            SentenceItem *item = WritableItem(context, w);
-            const std::int16_t position = item->position;
-            *item = ReadItem(context, w - 1);
-            item->position = position;
-        }
-        SentenceItem *front = WritableItem(context, verb);
-        const std::int16_t position = front->position;
-        *front = moved;
-        front->position = position;
+        SentenceItem *front = InsertItemAt(context, verb, k, moved);
         front->code[kCodeCaseMark] = ' ';
         SentenceItem *gone = WritableItem(context, k + 1);
         rupair::CopyString("#", gone->text, kItemTextLength);
@@ -1581,16 +1580,7 @@ void PutAdverbBeforeNegatedPassiveBe(TranslationContext &context) {
             continue;
         SentenceItem moved = word;
         rupair::CopyString(text.c_str(), moved.text, kItemTextLength);
-        for (int w = adverb; w > be; --w) {
-            SentenceItem *item = WritableItem(context, w);
-            const std::int16_t position = item->position;
-            *item = ReadItem(context, w - 1);
-            item->position = position;
-        }
-        SentenceItem *front = WritableItem(context, be);
-        const std::int16_t position = front->position;
-        *front = moved;
-        front->position = position;
+        InsertItemAt(context, be, adverb, moved);
         // "be" keeps no «не» of its own.
         rupair::CopyString(kBe.data(), WritableItem(context, be + 1)->text, kItemTextLength);
         be = participle;
