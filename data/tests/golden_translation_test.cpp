@@ -185,6 +185,15 @@ TEST_F(EnRuTranslation, AgeIsTheOwnersInTheDative) {
         {"How old are you?", "Сколько вам лет?"},
         {"He is one year old.", "Ему один год."},
         {"The baby was one year old.", "Ребёнку был один год."},
+        // A compound numeral: its units give the case of «год».
+        {"She is twenty-one years old.", "Ей двадцать один год."},
+        {"He is thirty-two years old.", "Ему тридцать два года."},
+        {"My father is forty-five years old.", "Моему отцу сорок пять лет."},
+        {"She was twenty-one years old.", "Ей был двадцать один год."},
+        // "his", "her", "their" do not decline.
+        {"Her son is seven years old.", "Её сыну семь лет."},
+        {"Their house is fifty years old.", "Их дому пятьдесят лет."},
+        {"His daughter was two years old.", "Его дочери было два года."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

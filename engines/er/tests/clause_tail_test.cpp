@@ -902,6 +902,46 @@ TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
         EXPECT_EQ(Item(3).forms[0], !c.past ? 0 : c.governs == '1' ? 7 : 9) << c.name;
         EXPECT_EQ(TextOf(6), "#") << c.name;
     }
+    // A compound numeral ("twenty-one") is one item of the tens and the units: both parts
+    // take the nominative, and the units give the case of «год» and the form of past "be":
+    // «Ему было двадцать один год», «было тридцать два года», «было двадцать пять лет».
+    struct Compound {
+        std::int16_t units;
+        std::int16_t unitsForm;
+        std::int16_t wantYears;
+        std::int16_t wantBe;
+    };
+    for (const Compound &c :
+         {Compound{319, 20, 1, 7}, Compound{306, 5, 2, 9}, Compound{94, 8, 8, 9}}) {
+        Items({{Code("m", {{3, 'e'}, {4, '3'}}), "#", {{194, 1}}},
+               {Code("v", {{1, '3'}, {3, 'p'}}), RU("б#"), {{729, 7}}},
+               {Code("h"), RU("двадцат# од#"), {{94, 5}, {c.units, c.unitsForm}}},
+               {Code("n"), "#", {{53, 11}}},
+               {Code("a"), RU("стар#"), {{301, 25}}},
+               {Code("."), ".#"}});
+        PutAgeOwnerInDative(*context);
+        EXPECT_EQ(Item(1).forms[0], 3) << c.units;
+        EXPECT_EQ(Item(2).forms[0], c.wantBe) << c.units;
+        EXPECT_EQ(Item(3).forms[0], 1) << c.units;
+        EXPECT_EQ(Item(3).forms[1], 1) << c.units;
+        EXPECT_EQ(Item(4).forms[0], c.wantYears) << c.units;
+        EXPECT_EQ(TextOf(5), "#") << c.units;
+    }
+    // "his", "her" and "their" before the owner are the same words in every case: «Её сыну
+    // семь лет».
+    Items({{Code("s"), RU("её#"), {{kFixedTextParadigm, 0}}},
+           {Code("n", {{10, '3'}}), RU("сын#"), {{48, 1}}},
+           {Code("v", {{1, '3'}, {3, 'e'}}), "@#", {{kFixedTextParadigm, 0}}},
+           {Code("h"), RU("сем#"), {{94, 5}}},
+           {Code("n"), "#", {{53, 11}}},
+           {Code("a"), RU("стар#"), {{301, 25}}},
+           {Code("."), ".#"}});
+    PutAgeOwnerInDative(*context);
+    EXPECT_EQ(TextOf(1), RU("её#"));
+    EXPECT_EQ(Item(1).forms[0], 0);
+    EXPECT_EQ(Item(2).forms[0], 3);
+    EXPECT_EQ(Item(5).forms[0], 8);
+    EXPECT_EQ(TextOf(6), "#");
     // A personal pronoun opens the sentence alone: «Они» → «Им десять лет».
     Items({{Code("m", {{3, 'm'}, {4, '3'}}), "#", {{194, 7}}},
            {Code("v", {{1, '3'}}), "@#"},

@@ -1266,6 +1266,37 @@ std::int16_t DativeOfNominative(std::int16_t paradigm, std::int16_t form) {
 
 } // namespace
 
+namespace {
+
+// The code position 4 mark ('1' to '4') of the numeral whose paradigm is the units part of a
+// compound numeral, or ' ' for the units that govern the genitive plural («двадцать пять лет»).
+char CompoundNumeralUnits(std::int16_t paradigm) {
+    switch (paradigm) {
+    case 319: // один
+        return '1';
+    case 306: // два
+        return '2';
+    case 91: // три
+        return '3';
+    case 92: // четыре
+        return '4';
+    default:
+        return ' ';
+    }
+}
+
+bool IsUndeclinedPossessive(const SentenceItem &item) {
+    if (item.paradigms[0] != kFixedTextParadigm)
+        return false;
+    static constexpr OemText kWords[] = {Ru("его#"), Ru("её#"), Ru("ее#"), Ru("их#")};
+    for (const OemText &word : kWords)
+        if (std::strcmp(item.text, word.data()) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 void PutAgeOwnerInDative(TranslationContext &context) {
     const int count = context.itemCount;
     const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
@@ -1280,6 +1311,9 @@ void PutAgeOwnerInDative(TranslationContext &context) {
         // the nominative, or a personal pronoun alone.
         int k = start;
         if (cls(k) == 't' && std::strcmp(ReadItem(context, k).text, "#") == 0)
+            ++k;
+        // "his", "her", "their" are «его», «её», «их» in every case.
+        if (cls(k) == 's' && IsUndeclinedPossessive(ReadItem(context, k)))
             ++k;
         while (k < count && in(cls(k), "sa") && single(k) &&
                DativeOfNominative(ReadItem(context, k).paradigms[0],
@@ -1299,16 +1333,20 @@ void PutAgeOwnerInDative(TranslationContext &context) {
         // "one" agrees with its noun as an adjective, and the noun group gave it that class.
         const bool counted = cls(numeral) == 'h' ||
                              (cls(numeral) == 'a' && ReadItem(context, numeral).code[4] == '1');
+        // A compound numeral ("twenty-one") is one item of two parts, the tens and the units.
+        const bool compound = cls(numeral) == 'h' && ReadItem(context, numeral).paradigms[1] != 0 &&
+                              ReadItem(context, numeral).paradigms[2] == 0;
         if ((cls(owner + 1) != 'v' && !past) || (!present && !past) || !counted ||
-            !single(numeral) || cls(years) != 'n' || ReadItem(context, years).paradigms[0] != 53 ||
-            cls(old) != 'a' || std::strcmp(ReadItem(context, old).text, Ru("стар#").data()) != 0 ||
-            old + 1 > count || !in(cls(old + 1), ".!?"))
+            (!single(numeral) && !compound) || cls(years) != 'n' ||
+            ReadItem(context, years).paradigms[0] != 53 || cls(old) != 'a' ||
+            std::strcmp(ReadItem(context, old).text, Ru("стар#").data()) != 0 || old + 1 > count ||
+            !in(cls(old + 1), ".!?"))
             continue;
         for (int w = start; w <= owner; ++w) {
             SentenceItem *item = WritableItem(context, w);
             if (item == nullptr)
                 return;
-            if (item->code[kCodeClass] != 't')
+            if (item->code[kCodeClass] != 't' && !IsUndeclinedPossessive(*item))
                 item->forms[0] = DativeOfNominative(item->paradigms[0], item->forms[0]);
         }
         // The numeral in the nominative and «год» in the case it governs: «один год», «два
@@ -1316,7 +1354,13 @@ void PutAgeOwnerInDative(TranslationContext &context) {
         // number of years.
         SentenceItem *number = WritableItem(context, numeral);
         number->forms[0] = 1;
-        const char governs = number->code[4];
+        char governs = number->code[4];
+        if (compound) {
+            // The units of a compound decide the case: «двадцать один год», «тридцать два
+            // года», «двадцать пять лет».
+            number->forms[1] = 1;
+            governs = CompoundNumeralUnits(number->paradigms[1]);
+        }
         if (past)
             WritableItem(context, owner + 1)->forms[0] = governs == '1' ? 7 : 9;
         WritableItem(context, years)->forms[0] = governs == '1' ? 1 : in(governs, "234") ? 2 : 8;
