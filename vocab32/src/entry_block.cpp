@@ -212,7 +212,8 @@ std::uint8_t HeadwordCheck(std::span<const std::uint8_t> text) {
 }
 
 int IndexEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTable, 3> &tables,
-                    const PackIndex &headwordIndex, std::uint16_t bucket, EntryKey *keys) {
+                    const PackIndex &headwordIndex, std::uint16_t bucket, EntryKey *keys,
+                    bool *holdsPhrases) {
     if (block.size() > 0xFFFF) {
         return -1;
     }
@@ -222,6 +223,7 @@ int IndexEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTa
         return -1;
     }
     std::array<std::uint8_t, kMaxTextLength> headword;
+    bool phrases = false;
     for (int e = 0; e < entryCount; ++e) {
         const std::size_t entryOffset = cursor.Position();
         std::uint16_t articleCount = 0;
@@ -245,6 +247,7 @@ int IndexEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTa
         if (!SkipArticles(cursor, tables, articleCount - 1u)) {
             return -1;
         }
+        phrases = phrases || articleCount > 1;
         std::uint8_t check = HeadwordCheck(text);
         if (!IsCanonicalPacking(tables[0], headwordIndex, packed)) {
             check |= EntryKey::kDecodeToCompare;
@@ -255,6 +258,9 @@ int IndexEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTa
     }
     if (!cursor.Ok() || cursor.Remaining() != 0) {
         return -1;
+    }
+    if (holdsPhrases != nullptr) {
+        *holdsPhrases = phrases;
     }
     return entryCount;
 }

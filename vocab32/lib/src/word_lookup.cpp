@@ -227,8 +227,10 @@ TV_API int DHHeadsPhrase(DictHandle set, const char *text) {
         if (file == nullptr) {
             return false;
         }
+        // Most blocks hold no phrase at all: their words are answered without a scan.
         const vocab32::CachedBlock block = vocab32::ReadBlockOf(*file, word);
-        return vocab32::ScanEntryBlock(block, dictionaries->state, word, nullptr).articleCount > 1;
+        return block.holdsPhrases &&
+               vocab32::ScanEntryBlock(block, dictionaries->state, word, nullptr).articleCount > 1;
     };
     for (std::int16_t index = 0; index < dictionaries->UserCount(); ++index) {
         if (headsPhrase(dictionaries->User(index))) {
