@@ -92,6 +92,18 @@ bool SkipArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
            cursor.Skip(2);
 }
 
+bool SkipArticleHeadword(BlockCursor &cursor, const CodeTable &headwordTable,
+                         std::array<std::uint8_t, kMaxTextLength> &headword,
+                         std::size_t &headwordLength) {
+    std::span<const std::uint8_t> packedHead;
+    if (!SkipGroups(cursor) || !cursor.ReadCounted(packedHead) || !cursor.SkipCounted() ||
+        !cursor.Skip(2)) {
+        return false;
+    }
+    headwordLength = UnpackText(headwordTable, packedHead, headword);
+    return true;
+}
+
 bool SkipArticles(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
                   std::uint32_t count) {
     bool unused = false;
