@@ -123,6 +123,8 @@ bool InsertCopy(TranslationContext &context, std::int16_t source, std::int16_t t
 
 void ResetVerbGroup(TranslationContext &context, std::int16_t i) {
     RoleSlots &slots = context.syntax.slots;
+    // Written out, as in ForgetStaleSlots: a store at a fixed place per slot.
+#pragma GCC unroll 32
     for (auto slot : kGroupSlots)
         slots.*slot = 0;
     bool clauseEnds = i == 1;
@@ -210,6 +212,9 @@ void ForgetSlotsAfter(TranslationContext &context, std::int16_t x) {
 void ForgetStaleSlots(TranslationContext &context) {
     RoleSlots &slots = context.syntax.slots;
     const std::int16_t count = Count(context);
+    // Run after every verb action: written out, each slot is one test at a
+    // fixed place instead of a walk over the table of members.
+#pragma GCC unroll 32
     for (auto member : kRenumbered)
         if (slots.*member < 0 || slots.*member > count)
             slots.*member = 0;
