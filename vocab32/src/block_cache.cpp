@@ -43,7 +43,7 @@ std::uint8_t *BlockCache::Reserve(std::size_t length) {
 }
 
 CachedBlock BlockCache::Commit(std::uint64_t tag, std::uint16_t bucket, std::size_t length,
-                               std::size_t keyCount) {
+                               std::size_t keyCount, bool holdsPhrases) {
     keyCount = std::min(keyCount, kMaxKeys);
     Slot &slot = index_[SlotOf(tag, bucket)];
     slot = Slot{tag,
@@ -51,11 +51,13 @@ CachedBlock BlockCache::Commit(std::uint64_t tag, std::uint16_t bucket, std::siz
                 static_cast<std::uint32_t>(head_),
                 bucket,
                 static_cast<std::uint16_t>(length),
-                static_cast<std::uint8_t>(keyCount)};
+                static_cast<std::uint8_t>(keyCount),
+                static_cast<std::uint8_t>(holdsPhrases ? 1 : 0)};
     const std::uint8_t *start = arena_.get() + head_;
     const CachedBlock block{
         {start, length},
-        {std::launder(reinterpret_cast<const EntryKey *>(start + KeysAt(length))), keyCount}};
+        {std::launder(reinterpret_cast<const EntryKey *>(start + KeysAt(length))), keyCount},
+        holdsPhrases};
     head_ += KeysAt(length) + keyCount * sizeof(EntryKey);
     return block;
 }

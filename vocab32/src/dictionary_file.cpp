@@ -290,13 +290,14 @@ CachedBlock DictionaryFile::CachedEntryBlock(std::uint16_t bucket) {
         return {};
     }
     // The keys go behind the block, in the room reserved for them.
+    bool holdsPhrases = false;
     const int keys = IndexEntryBlock(
         std::span<const std::uint8_t>(room, length), set_->codeTables, set_->headwordIndex, bucket,
-        reinterpret_cast<EntryKey *>(room + BlockCache::KeysAt(length)));
+        reinterpret_cast<EntryKey *>(room + BlockCache::KeysAt(length)), &holdsPhrases);
     if (keys < 0) {
         return {};
     }
-    return cache.Commit(blockTag_, bucket, length, static_cast<std::size_t>(keys));
+    return cache.Commit(blockTag_, bucket, length, static_cast<std::size_t>(keys), holdsPhrases);
 }
 
 std::unique_ptr<DictionaryFile> OpenDictionaryFile(std::string fileName, bool general,

@@ -92,6 +92,18 @@ bool SkipArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
            cursor.Skip(2);
 }
 
+bool SkipArticleHeadword(BlockCursor &cursor, const CodeTable &headwordTable,
+                         std::array<std::uint8_t, kMaxTextLength> &headword,
+                         std::size_t &headwordLength) {
+    std::span<const std::uint8_t> packedHead;
+    if (!SkipGroups(cursor) || !cursor.ReadCounted(packedHead) || !cursor.SkipCounted() ||
+        !cursor.Skip(2)) {
+        return false;
+    }
+    headwordLength = UnpackText(headwordTable, packedHead, headword);
+    return true;
+}
+
 bool SkipArticles(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
                   std::uint32_t count) {
     bool unused = false;
@@ -212,7 +224,8 @@ std::uint8_t HeadwordCheck(std::span<const std::uint8_t> text) {
 }
 
 int IndexEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTable, 3> &tables,
-                    const PackIndex &headwordIndex, std::uint16_t bucket, EntryKey *keys) {
+                    const PackIndex &headwordIndex, std::uint16_t bucket, EntryKey *keys,
+                    bool *holdsPhrases) {
     if (block.size() > 0xFFFF) {
         return -1;
     }
@@ -222,6 +235,7 @@ int IndexEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTa
         return -1;
     }
     std::array<std::uint8_t, kMaxTextLength> headword;
+    bool phrases = false;
     for (int e = 0; e < entryCount; ++e) {
         const std::size_t entryOffset = cursor.Position();
         std::uint16_t articleCount = 0;
@@ -245,6 +259,7 @@ int IndexEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTa
         if (!SkipArticles(cursor, tables, articleCount - 1u)) {
             return -1;
         }
+        phrases = phrases || articleCount > 1;
         std::uint8_t check = HeadwordCheck(text);
         if (!IsCanonicalPacking(tables[0], headwordIndex, packed)) {
             check |= EntryKey::kDecodeToCompare;
@@ -255,6 +270,9 @@ int IndexEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTa
     }
     if (!cursor.Ok() || cursor.Remaining() != 0) {
         return -1;
+    }
+    if (holdsPhrases != nullptr) {
+        *holdsPhrases = phrases;
     }
     return entryCount;
 }

@@ -230,6 +230,75 @@ TEST(BlockCacheTest, AFileChangedWhileOpenNeverGivesABlockOfAnotherBucket) {
     }
 }
 
+// Whether a cached block holds phrases is its bucket's own answer, as the
+// dictionary's source gives it: for every bucket, while a small cache starts
+// afresh again and again, and for a file rewritten on disk with the phrases
+// under other words and opened again.
+TEST(BlockCacheTest, ABlockSaysWhetherSomeEntryOfItHasPhrases) {
+    // Words w0 to w5999; a word whose number leaves `from` when divided by
+    // `every` has a phrase.
+    const auto source = [](int every, int from) {
+        std::string text = "stamp 0x0BADF00D\n";
+        for (int i = 0; i < 6000; ++i) {
+            text += "entry w" + std::to_string(i) + "\ncode N\ngroup\n  tr 1 1 t\n";
+            if (i % every == from) {
+                text += "phrase in\ngroup\n  tr 3 4 v\n";
+            }
+        }
+        return text;
+    };
+    const auto expected = [](int every, int from) {
+        std::map<std::uint16_t, bool> phrases;
+        for (int i = 0; i < 6000; ++i) {
+            bool &holds = phrases[WordBucket(("w" + std::to_string(i)).c_str())];
+            holds = holds || i % every == from;
+        }
+        return phrases;
+    };
+    TempDir dir;
+    const std::string general = dir.File("GENDICT.ER");
+    BuildFlex(dir.File("FLEX.ER"), kSmallFlex);
+    DictionarySetState set;
+    set.blockCache = BlockCache(BlockCache::kMinimumArenaBytes);
+    struct Case {
+        int every, from;
+    };
+    for (const Case c : {Case{40, 0}, Case{40, 7}, Case{3, 1}, Case{1, 1}}) {
+        SCOPED_TRACE("every " + std::to_string(c.every) + " from " + std::to_string(c.from));
+        BuildDictionary(general, source(c.every, c.from));
+        auto file = OpenDictionaryFile(general, true, &set);
+        ASSERT_NE(file, nullptr);
+        const Blocks blocks = ReadAllBlocks(*file);
+        const std::map<std::uint16_t, bool> want = expected(c.every, c.from);
+        ASSERT_EQ(blocks.size(), want.size());
+        std::size_t total = 0;
+        int holding = 0;
+        for (const auto &[bucket, holds] : want) {
+            ASSERT_TRUE(blocks.contains(bucket));
+            total += blocks.at(bucket).size();
+            holding += holds ? 1 : 0;
+        }
+        ASSERT_GT(total, set.blockCache.ArenaBytes());
+        // Some blocks hold phrases, not all; none where no word has one (every 1 from 1).
+        EXPECT_EQ(holding == 0, c.every == 1);
+        EXPECT_LT(holding, static_cast<int>(want.size()));
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const auto &[bucket, holds] : want) {
+                const CachedBlock cached = file->CachedEntryBlock(bucket);
+                ASSERT_EQ(Bytes(cached.bytes), blocks.at(bucket)) << "bucket " << bucket;
+                ASSERT_EQ(cached.holdsPhrases, holds) << "bucket " << bucket;
+            }
+        }
+        // A bucket without words is no block with phrases.
+        for (int b = 0; b < kBucketCount; ++b) {
+            if (!want.contains(static_cast<std::uint16_t>(b))) {
+                EXPECT_FALSE(file->CachedEntryBlock(static_cast<std::uint16_t>(b)).holdsPhrases);
+                break;
+            }
+        }
+    }
+}
+
 // Three-letter words that hash to one bucket, so that their entries share a
 // block.
 std::vector<std::string> WordsOfOneBucket(std::size_t count) {

@@ -123,6 +123,8 @@ bool InsertCopy(TranslationContext &context, std::int16_t source, std::int16_t t
 
 void ResetVerbGroup(TranslationContext &context, std::int16_t i) {
     RoleSlots &slots = context.syntax.slots;
+    // Written out, as in ForgetStaleSlots: a store at a fixed place per slot.
+#pragma GCC unroll 32
     for (auto slot : kGroupSlots)
         slots.*slot = 0;
     bool clauseEnds = i == 1;
@@ -209,11 +211,17 @@ void ForgetSlotsAfter(TranslationContext &context, std::int16_t x) {
 
 void ForgetStaleSlots(TranslationContext &context) {
     RoleSlots &slots = context.syntax.slots;
+    // A slot outside 0..count is stale; as unsigned numbers that is one
+    // compare (a negative count leaves only 0, as the signed test does).
     const std::int16_t count = Count(context);
+    const auto limit = static_cast<std::uint16_t>(std::max<std::int16_t>(count, 0));
+    // Run after every verb action: written out, each slot is one test at a
+    // fixed place instead of a walk over the table of members.
+#pragma GCC unroll 32
     for (auto member : kRenumbered)
-        if (slots.*member < 0 || slots.*member > count)
+        if (static_cast<std::uint16_t>(slots.*member) > limit)
             slots.*member = 0;
-    if (slots.verbGroupStart < 0 || slots.verbGroupStart > count)
+    if (static_cast<std::uint16_t>(slots.verbGroupStart) > limit)
         slots.verbGroupStart = 0;
 }
 

@@ -93,6 +93,45 @@ TEST_F(RoleSlotsTest, ResetKeepsGoverningVerbsInsideAClause) {
     }
 }
 
+// After a verb action, a word slot that points before the first word or past
+// the last is emptied; one inside the list, and the slots that are no word
+// positions, stay. Slots at the start, in the middle and at the end of the
+// renumbered ones, and the group start, which is checked beside them.
+TEST_F(RoleSlotsTest, StaleSlotsAreEmptiedAndTheOthersKept) {
+    struct Case {
+        int words;
+        std::int16_t value;
+        bool kept;
+    };
+    const Case cases[] = {
+        {3, 1, true},       {3, 3, true},      {3, 4, false}, {3, 0, true},   {3, -1, false},
+        {3, -32768, false}, {3, 32767, false}, {0, 1, false}, {0, -2, false}, {0, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.words) + " words, slot " + std::to_string(c.value));
+        context.words = std::make_unique<rupair::WordList>();
+        for (int k = 0; k < c.words; ++k)
+            AddFixed('n', "x");
+        RoleSlots &s = context.syntax.slots;
+        s = RoleSlots{};
+        s.auxiliaryWord1 = c.value;
+        s.sharedHead = c.value;
+        s.verbGroupHead = c.value;
+        s.verbGroupStart = c.value;
+        s.verbGroupWordCount = c.value;
+        s.clauseStartWord = c.value;
+        ForgetStaleSlots(context);
+        const std::int16_t want = c.kept ? c.value : 0;
+        EXPECT_EQ(s.auxiliaryWord1, want);
+        EXPECT_EQ(s.sharedHead, want);
+        EXPECT_EQ(s.verbGroupHead, want);
+        EXPECT_EQ(s.verbGroupStart, want);
+        // Counts and the clause start are no word slots of a group.
+        EXPECT_EQ(s.verbGroupWordCount, c.value);
+        EXPECT_EQ(s.clauseStartWord, c.value);
+    }
+}
+
 TEST_F(RoleSlotsTest, PositionTests) {
     for (int w = 0; w < 6; ++w)
         AddFixed('v', "w");

@@ -34,6 +34,9 @@ static_assert(sizeof(EntryKey) == 6);
 struct CachedBlock {
     std::span<const std::uint8_t> bytes;
     std::span<const EntryKey> keys;
+    // Some entry of the block has phrase articles after its word article; when
+    // none has, no word of the block's bucket heads a phrase.
+    bool holdsPhrases = false;
 };
 
 class BlockCache {
@@ -69,7 +72,8 @@ public:
         return {true,
                 {{start, slot.length},
                  {std::launder(reinterpret_cast<const EntryKey *>(start + KeysAt(slot.length))),
-                  slot.keyCount}}};
+                  slot.keyCount},
+                 slot.holdsPhrases != 0}};
     }
     // The cached block of a file's bucket; empty when it is not cached or the
     // bucket is empty.
@@ -85,9 +89,9 @@ public:
     // to kMaxKeys of them, written with placement new.
     static std::size_t KeysAt(std::size_t length) { return (length + 1) & ~std::size_t{1}; }
     // Records the block and the keyCount keys just written at the reserved
-    // space.
+    // space, and whether some entry of it has phrases.
     CachedBlock Commit(std::uint64_t tag, std::uint16_t bucket, std::size_t length,
-                       std::size_t keyCount);
+                       std::size_t keyCount, bool holdsPhrases);
     // Records that a file's bucket is empty; it takes an index slot and no
     // room in the arena.
     void CommitEmpty(std::uint64_t tag, std::uint16_t bucket);
@@ -104,8 +108,10 @@ private:
         std::uint16_t bucket = 0;
         std::uint16_t length = 0;
         std::uint8_t keyCount = 0;
+        std::uint8_t holdsPhrases = 0;
     };
-    static_assert(sizeof(Slot) == 24, "the keys' count takes no room of its own");
+    static_assert(sizeof(Slot) == 24,
+                  "the keys' count and the phrase flag take no room of their own");
 
     static std::size_t SlotOf(std::uint64_t tag, std::uint16_t bucket) {
         const std::uint64_t mixed = (tag * 0x9E3779B97F4A7C15ull) >> 40;

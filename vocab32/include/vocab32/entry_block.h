@@ -154,6 +154,10 @@ bool ReadEntryStart(BlockCursor &cursor, std::uint16_t &articleCount, std::uint8
 bool SkipArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
                  std::array<std::uint8_t, kMaxTextLength> &headword, std::size_t &headwordLength,
                  CodeStringBuffer &code);
+// Steps over one article, decoding only its headword.
+bool SkipArticleHeadword(BlockCursor &cursor, const CodeTable &headwordTable,
+                         std::array<std::uint8_t, kMaxTextLength> &headword,
+                         std::size_t &headwordLength);
 // Reads one article whole.
 bool ReadArticleData(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
                      ArticleData &article);
@@ -171,10 +175,12 @@ std::uint8_t HeadwordCheck(std::span<const std::uint8_t> text);
 // Checks that the block is one bucket's block as written (its entries fill it
 // exactly, each has an article, and each headword hashes to the bucket) and
 // writes the key of each entry, in block order, with placement new into keys
-// (room for BlockCache::kMaxKeys). The result is the number of entries, or -1
+// (room for BlockCache::kMaxKeys), and, when holdsPhrases is given, whether
+// some entry has phrase articles. The result is the number of entries, or -1
 // for a block that is not whole; no byte outside the block is read.
 int IndexEntryBlock(std::span<const std::uint8_t> block, const std::array<CodeTable, 3> &tables,
-                    const PackIndex &headwordIndex, std::uint16_t bucket, EntryKey *keys);
+                    const PackIndex &headwordIndex, std::uint16_t bucket, EntryKey *keys,
+                    bool *holdsPhrases = nullptr);
 
 // A word as lookups compare it with the headwords of a block's keys.
 class HeadwordProbe {

@@ -13,7 +13,8 @@ CachedBlock ReadBlockOf(DictionaryFile &file, std::string_view word) {
 }
 
 MatchedEntry ScanEntryBlock(const CachedBlock &block, const DictionarySetState &state,
-                            std::string_view word, const PhraseVisitor *visitPhrases) {
+                            std::string_view word, const PhraseVisitor *visitPhrases,
+                            bool phraseCodes) {
     const std::span<const std::uint8_t> wordBytes(
         reinterpret_cast<const std::uint8_t *>(word.data()), word.size());
     HeadwordProbe probe(state.codeTables[0], state.headwordIndex, wordBytes);
@@ -38,9 +39,14 @@ MatchedEntry ScanEntryBlock(const CachedBlock &block, const DictionarySetState &
             }
             std::array<std::uint8_t, kMaxTextLength> text;
             CodeStringBuffer code;
+            if (!phraseCodes) {
+                code.fill(' ');
+            }
             std::size_t length = 0;
             for (int a = 1; a < articleCount; ++a) {
-                if (!SkipArticle(phrases, state.codeTables, text, length, code)) {
+                if (phraseCodes
+                        ? !SkipArticle(phrases, state.codeTables, text, length, code)
+                        : !SkipArticleHeadword(phrases, state.codeTables[0], text, length)) {
                     return {};
                 }
                 (*visitPhrases)(

@@ -54,10 +54,12 @@ CachedBlock ReadBlockOf(DictionaryFile &file, std::string_view word);
 
 // Pass 1: finds the entry whose headword equals word byte for byte (through
 // the keys: only headwords of the word's length and check are compared) and,
-// when visitPhrases is given, hands it each phrase. A damaged entry ends the
-// scan with no match.
+// when visitPhrases is given, hands it each phrase, with its CodeString when
+// phraseCodes is set (else with 30 blanks: the visitor reads the texts only).
+// A damaged entry ends the scan with no match.
 MatchedEntry ScanEntryBlock(const CachedBlock &block, const DictionarySetState &state,
-                            std::string_view word, const PhraseVisitor *visitPhrases);
+                            std::string_view word, const PhraseVisitor *visitPhrases,
+                            bool phraseCodes = true);
 
 // Pass 2: the word article (article 0) and, for phraseIndex above 0, that
 // phrase article. False when the entry cannot be read.

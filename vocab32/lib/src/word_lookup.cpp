@@ -44,6 +44,17 @@ void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, std::str
         if (n > foldable) {
             return;
         }
+        // Either match needs the first letters equal, in small letters; most
+        // phrases of a word fail there, before the rest of either is folded.
+        if (n > 0 && rest[0] != phrase[0]) {
+            char firstOfPhrase = 0;
+            char firstOfRest = 0;
+            LowerOemInto(language, phrase.substr(0, 1), std::span(&firstOfPhrase, 1));
+            LowerOemInto(language, rest.substr(0, 1), std::span(&firstOfRest, 1));
+            if (firstOfPhrase != firstOfRest) {
+                return;
+            }
+        }
         const bool exact = rest.substr(0, n) == phrase;
         // A phrase written with a small letter matches the text in any case;
         // one written all in capitals only the text's own case.
@@ -66,8 +77,9 @@ void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, std::str
     };
     const PhraseVisitor visit(onPhrase);
     const CachedBlock block = ReadBlockOf(file, first);
+    // The phrases are compared by their texts alone: their CodeStrings are not decoded.
     const MatchedEntry entry =
-        ScanEntryBlock(block, set.state, first, rest.empty() ? nullptr : &visit);
+        ScanEntryBlock(block, set.state, first, rest.empty() ? nullptr : &visit, false);
     if (!entry.matched) {
         return;
     }
@@ -227,8 +239,10 @@ TV_API int DHHeadsPhrase(DictHandle set, const char *text) {
         if (file == nullptr) {
             return false;
         }
+        // Most blocks hold no phrase at all: their words are answered without a scan.
         const vocab32::CachedBlock block = vocab32::ReadBlockOf(*file, word);
-        return vocab32::ScanEntryBlock(block, dictionaries->state, word, nullptr).articleCount > 1;
+        return block.holdsPhrases &&
+               vocab32::ScanEntryBlock(block, dictionaries->state, word, nullptr).articleCount > 1;
     };
     for (std::int16_t index = 0; index < dictionaries->UserCount(); ++index) {
         if (headsPhrase(dictionaries->User(index))) {
