@@ -230,6 +230,12 @@ bool KeyHeadsNoEntry(TranslationContext &context, const char *key) {
     return context.lookup.readExtDi == &DHReadExtDi && HasHeadword(context, key) == 0;
 }
 
+bool IsContractedRelative(std::string_view word) {
+    static constexpr std::string_view kRelatives[] = {
+        "duquel", "desquels", "desquelles", "auquel", "auxquels", "auxquelles", "dudit"};
+    return std::find(std::begin(kRelatives), std::end(kRelatives), word) != std::end(kRelatives);
+}
+
 } // namespace
 
 void StartEndingWalk(EndingWalk &walk, std::size_t wordLength) {
@@ -398,13 +404,94 @@ int AnalyzeInflectedForm(TranslationContext &context, char *word, int mode) {
     return 0;
 }
 
+bool PhraseAnalysisFindsNothing(TranslationContext &context, const char *word) {
+    feframework::LexicalWork &work = context.lexical;
+    TokenState &token = context.token;
+    // A lookup put in the place of VOCAB32's own (by a test) answers every key itself.
+    if (word == nullptr || word[0] == 0 || context.lookup.readExtDi != &DHReadExtDi)
+        return false;
+    char original[kWordBuffer] = {};
+    vocab32::CopyStringMax(word, original, kInflectedWordLength);
+    const std::size_t length = std::strlen(original);
+    // The special forms look up keys of their own (and may add Terms) before the walk: a
+    // plural in -s, the contracted relatives, -que, 'au and 'aux, and a word followed by
+    // " au " or " aux ".
+    const std::string_view w(original, length);
+    const unsigned char last = Byte(original, length - 1);
+    if (last == 's' || last == 'S' || IsContractedRelative(w) ||
+        (length > 3 && w.ends_with("que")) || (length > 3 && w.ends_with("'au")) ||
+        (length > 4 && w.ends_with("'aux")))
+        return false;
+    char following[kFollowingText + 1] = {};
+    FollowingText(context, following, kFollowingText);
+    if (std::strstr(following, " au ") != nullptr || std::strstr(following, " aux ") != nullptr)
+        return false;
+    SplitSpecialLetters(following, sizeof following);
+
+    // The walk of NextEndingCandidate, with a stem's lookup replaced by the question whether
+    // its first word heads a phrase anywhere in the set; the first that does leaves the
+    // answer to the analysis.
+    EndingWalk walk;
+    StartEndingWalk(walk, length);
+    bool tried = false;
+    bool lastLookedUp = false;
+    Key lastKey;
+    if (BeginStep(walk, original, length))
+        for (;;) {
+            if (!WalkToEnding(context, walk, original, length, {}))
+                break;
+            if (walk.position > 1) {
+                char stem[kWordBuffer] = {};
+                std::memcpy(stem, original, static_cast<std::size_t>(walk.position - 1));
+                Key key;
+                JoinKey(key, stem, following);
+                // The extended lookup cuts a first word at 40 characters, the phrase check
+                // does not: a longer one is left to the analysis.
+                if (std::strcspn(key, " ") > kInflectedWordLength)
+                    return false;
+                tried = true;
+                lastLookedUp = !KeyHeadsNoEntry(context, key);
+                if (lastLookedUp) {
+                    if (DHHeadsPhrase(context.dictHandle, key) != 0)
+                        return false;
+                    std::memcpy(lastKey, key, sizeof key);
+                }
+            }
+            if (!StepPastEnding(walk, original, length))
+                break;
+        }
+
+    // What the analysis leaves when no stem begins a phrase: every stem's lookup found no
+    // phrase (so neither record of a phrase, the phrase flag nor the repeat flag changed),
+    // the dictionary index is back at 0, and the phrase dictionary index is the one the last
+    // stem's lookup gave (0 for a stem that heads no entry). The lookup record is not the
+    // analysis's: the phrase retry, the only caller, puts its own back.
+    work.dictIndex = 0;
+    work.wordLength = static_cast<std::int16_t>(length);
+    token.endingClass = ' ';
+    token.endingSubclass = ' ';
+    token.endingRecoded = 0;
+    if (!tried)
+        return true;
+    work.phraseLength = 0;
+    work.phraseDictIndex = 0;
+    if (lastLookedUp) {
+        LookupRecord record{};
+        ExtendedLookupRecord extended{};
+        std::int16_t phraseLength = 0;
+        std::int16_t found = 0;
+        std::int16_t dictIndex = 0;
+        LookupWord(context, lastKey, record, extended, &phraseLength, &found, &dictIndex,
+                   &work.phraseDictIndex, 0);
+    }
+    return true;
+}
+
 int SplitContractedRelative(TranslationContext &context, const char *word, int) {
-    static constexpr std::string_view kRelatives[] = {
-        "duquel", "desquels", "desquelles", "auquel", "auxquels", "auxquelles", "dudit"};
     if (word == nullptr)
         return 0;
     const std::string_view w(word);
-    if (std::find(std::begin(kRelatives), std::end(kRelatives), w) == std::end(kRelatives))
+    if (!IsContractedRelative(w))
         return 0;
     feframework::LexicalWork &work = context.lexical;
     LookupState &lookup = context.lookup;
