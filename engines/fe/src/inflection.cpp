@@ -238,6 +238,88 @@ bool IsContractedRelative(std::string_view word) {
 
 } // namespace
 
+namespace {
+
+// What the phrase mode's walk over a word's stems finds without their lookups: whether some
+// stem heads a phrase (or has a first word longer than the extended lookup reads), else
+// whether any stem was tried and whether the last one tried heads an entry, and its length.
+struct PhraseWalk {
+    bool headsPhrase = false;
+    bool tried = false;
+    bool lastLookedUp = false;
+    std::int16_t lastStemLength = 0;
+};
+
+// The walk of NextEndingCandidate, each stem's lookup replaced by the questions whether its
+// key's first word heads an entry, and a phrase, anywhere in the set; it stops at the first
+// phrase. following: the text behind the word as the walk joins it to a stem.
+PhraseWalk WalkPhraseStems(TranslationContext &context, const char *original, std::size_t length,
+                           const char *following) {
+    PhraseWalk outcome;
+    // The first word of a stem's key: the stem and the text up to the first blank.
+    const std::size_t tail = std::strcspn(following, " ");
+    EndingWalk walk;
+    StartEndingWalk(walk, length);
+    if (!BeginStep(walk, original, length))
+        return outcome;
+    for (;;) {
+        if (!WalkToEnding(context, walk, original, length, {}))
+            return outcome;
+        if (walk.position > 1) {
+            const auto stemLength = static_cast<std::size_t>(walk.position - 1);
+            // The extended lookup cuts a first word at 40 characters, the phrase check does
+            // not: a longer one is left to the analysis.
+            if (stemLength + tail > static_cast<std::size_t>(kInflectedWordLength)) {
+                outcome.headsPhrase = true;
+                return outcome;
+            }
+            char head[kWordBuffer] = {};
+            std::memcpy(head, original, stemLength);
+            std::memcpy(head + stemLength, following, tail);
+            outcome.tried = true;
+            outcome.lastLookedUp = !KeyHeadsNoEntry(context, head);
+            outcome.lastStemLength = static_cast<std::int16_t>(stemLength);
+            if (outcome.lastLookedUp && DHHeadsPhrase(context.dictHandle, head) != 0) {
+                outcome.headsPhrase = true;
+                return outcome;
+            }
+        }
+        if (!StepPastEnding(walk, original, length))
+            return outcome;
+    }
+}
+
+// WalkPhraseStems for a word whose stems are their keys' first words, answered from the
+// answer cache within a Translate call (the tree and the dictionary set do not change while
+// a call runs).
+PhraseWalk KeptPhraseWalk(TranslationContext &context, const char *original, std::size_t length) {
+    LookupAnswerCache *cache = context.lookup.answers.get();
+    if (cache == nullptr || !cache->active || length > LookupAnswerCache::kHeadwordLength)
+        return WalkPhraseStems(context, original, length, "");
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < length; ++i)
+        hash = (hash ^ static_cast<unsigned char>(original[i])) * 16777619u;
+    hash ^= hash >> 13;
+    LookupAnswerCache::PhraseWalkSlot &slot =
+        cache->phraseWalks[hash % LookupAnswerCache::kPhraseWalkSlots];
+    if (slot.used && slot.handle == context.dictHandle &&
+        slot.length == static_cast<std::int16_t>(length) &&
+        std::memcmp(slot.word.data(), original, length) == 0)
+        return PhraseWalk{slot.headsPhrase, slot.tried, slot.lastLookedUp, slot.lastStemLength};
+    const PhraseWalk outcome = WalkPhraseStems(context, original, length, "");
+    slot.used = true;
+    slot.handle = context.dictHandle;
+    slot.length = static_cast<std::int16_t>(length);
+    std::memcpy(slot.word.data(), original, length);
+    slot.headsPhrase = outcome.headsPhrase;
+    slot.tried = outcome.tried;
+    slot.lastLookedUp = outcome.lastLookedUp;
+    slot.lastStemLength = outcome.lastStemLength;
+    return outcome;
+}
+
+} // namespace
+
 void StartEndingWalk(EndingWalk &walk, std::size_t wordLength) {
     walk.state = 1;
     walk.position = static_cast<std::int16_t>(wordLength + 1);
@@ -428,38 +510,14 @@ bool PhraseAnalysisFindsNothing(TranslationContext &context, const char *word) {
         return false;
     SplitSpecialLetters(following, sizeof following);
 
-    // The walk of NextEndingCandidate, with a stem's lookup replaced by the question whether
-    // its first word heads a phrase anywhere in the set; the first that does leaves the
-    // answer to the analysis.
-    EndingWalk walk;
-    StartEndingWalk(walk, length);
-    bool tried = false;
-    bool lastLookedUp = false;
-    Key lastKey;
-    if (BeginStep(walk, original, length))
-        for (;;) {
-            if (!WalkToEnding(context, walk, original, length, {}))
-                break;
-            if (walk.position > 1) {
-                char stem[kWordBuffer] = {};
-                std::memcpy(stem, original, static_cast<std::size_t>(walk.position - 1));
-                Key key;
-                JoinKey(key, stem, following);
-                // The extended lookup cuts a first word at 40 characters, the phrase check
-                // does not: a longer one is left to the analysis.
-                if (std::strcspn(key, " ") > kInflectedWordLength)
-                    return false;
-                tried = true;
-                lastLookedUp = !KeyHeadsNoEntry(context, key);
-                if (lastLookedUp) {
-                    if (DHHeadsPhrase(context.dictHandle, key) != 0)
-                        return false;
-                    std::memcpy(lastKey, key, sizeof key);
-                }
-            }
-            if (!StepPastEnding(walk, original, length))
-                break;
-        }
+    // The stems' first words are the stems themselves when the text behind the word starts
+    // with a blank (or is empty): the walk's outcome then depends on the word alone and is
+    // kept for the rest of the call.
+    const bool ownWords = following[0] == 0 || following[0] == ' ';
+    const PhraseWalk outcome = ownWords ? KeptPhraseWalk(context, original, length)
+                                        : WalkPhraseStems(context, original, length, following);
+    if (outcome.headsPhrase)
+        return false;
 
     // What the analysis leaves when no stem begins a phrase: every stem's lookup found no
     // phrase (so neither record of a phrase, the phrase flag nor the repeat flag changed),
@@ -471,11 +529,15 @@ bool PhraseAnalysisFindsNothing(TranslationContext &context, const char *word) {
     token.endingClass = ' ';
     token.endingSubclass = ' ';
     token.endingRecoded = 0;
-    if (!tried)
+    if (!outcome.tried)
         return true;
     work.phraseLength = 0;
     work.phraseDictIndex = 0;
-    if (lastLookedUp) {
+    if (outcome.lastLookedUp) {
+        char stem[kWordBuffer] = {};
+        std::memcpy(stem, original, static_cast<std::size_t>(outcome.lastStemLength));
+        Key lastKey;
+        JoinKey(lastKey, stem, following);
         LookupRecord record{};
         ExtendedLookupRecord extended{};
         std::int16_t phraseLength = 0;

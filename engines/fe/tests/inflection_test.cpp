@@ -280,9 +280,11 @@ TEST_F(InflectedForms, ThePhraseModeShortcutLeavesWhatTheAnalysisLeavesFindingNo
         std::string extended;
         bool operator==(const State &) const = default;
     };
-    const auto start = [&](const std::string &sentence) {
+    // cut: the word's length where it is not the sentence's first token.
+    const auto start = [&](const std::string &sentence, std::size_t cut) {
         Sentence(sentence);
-        word = sentence.substr(0, sentence.find(' '));
+        word = sentence.substr(0, cut != 0 ? cut : sentence.find(' '));
+        context->lexical.sentencePos = static_cast<std::int16_t>(word.size());
         context->lexical.phraseLength = 9;
         context->lexical.dictIndex = 5;
         context->lexical.phraseDictIndex = 7;
@@ -316,6 +318,7 @@ TEST_F(InflectedForms, ThePhraseModeShortcutLeavesWhatTheAnalysisLeavesFindingNo
         const char *sentence;
         bool general; // the shortcut answers with the general dictionary alone
         bool user;    // and with the user dictionary open
+        std::size_t cut = 0;
     };
     const Case cases[] = {
         {"parlent de la pluie .", false, false}, // "parl de" is a phrase of the general one
@@ -324,9 +327,12 @@ TEST_F(InflectedForms, ThePhraseModeShortcutLeavesWhatTheAnalysisLeavesFindingNo
         {"portaient .", true, false},
         {"chantent fort .", true, true}, // the last stem found, in the general or the user one
         {"chantez .", true, true},
-        {"xqzent de tout .", true, true}, // no stem heads an entry
-        {"x .", true, true},              // no stem at all
-        {"parlas .", false, false},       // the plural in -s looks up a key of its own
+        {"chantent .", true, true}, // a word met before, behind another text
+        {"portaient bien .", true, false},
+        {"chantent-ils fort .", true, true, 8}, // the text behind joins the stems' first words
+        {"xqzent de tout .", true, true},       // no stem heads an entry
+        {"x .", true, true},                    // no stem at all
+        {"parlas .", false, false},             // the plural in -s looks up a key of its own
         {"duquel il parle .", false, false},
         {"presque rien .", false, false},
         {"chantent au parc .", false, false}, // the contraction behind the word
@@ -346,24 +352,31 @@ TEST_F(InflectedForms, ThePhraseModeShortcutLeavesWhatTheAnalysisLeavesFindingNo
             ASSERT_TRUE(status.ok) << status.message;
             ASSERT_EQ(SetUserDictionaryOpen(handle, data.File("USER1.").c_str(), nullptr), 0);
         }
-        for (const Case &c : cases) {
-            SCOPED_TRACE(std::string(c.sentence) + (withUser ? " with the user dictionary" : ""));
-            start(c.sentence);
-            std::vector<char> buffer(word.begin(), word.end());
-            buffer.push_back(0);
-            const State full = state(AnalyzeInflectedForm(*context, buffer.data(), kModePhrase));
-            start(c.sentence);
-            const State before = state(0);
-            const bool answered = PhraseAnalysisFindsNothing(*context, buffer.data());
-            EXPECT_EQ(answered, withUser ? c.user : c.general);
-            if (answered) {
-                EXPECT_EQ(full.answer, 0);
-                EXPECT_TRUE(state(0) == full);
-                EXPECT_EQ(state(0).phraseDictIndex, full.phraseDictIndex);
-            } else {
-                EXPECT_TRUE(state(0) == before) << "a refusal changes nothing";
+        // As within a Translate call: the walk of a word is kept for the call, and a word
+        // met again (behind the same or another text) is answered from what was kept.
+        const LookupAnswerScope call(context->lookup);
+        for (int pass = 0; pass < 2; ++pass)
+            for (const Case &c : cases) {
+                SCOPED_TRACE(std::string(c.sentence) +
+                             (withUser ? " with the user dictionary" : "") + " pass " +
+                             std::to_string(pass));
+                start(c.sentence, c.cut);
+                std::vector<char> buffer(word.begin(), word.end());
+                buffer.push_back(0);
+                const State full =
+                    state(AnalyzeInflectedForm(*context, buffer.data(), kModePhrase));
+                start(c.sentence, c.cut);
+                const State before = state(0);
+                const bool answered = PhraseAnalysisFindsNothing(*context, buffer.data());
+                EXPECT_EQ(answered, withUser ? c.user : c.general);
+                if (answered) {
+                    EXPECT_EQ(full.answer, 0);
+                    EXPECT_TRUE(state(0) == full);
+                    EXPECT_EQ(state(0).phraseDictIndex, full.phraseDictIndex);
+                } else {
+                    EXPECT_TRUE(state(0) == before) << "a refusal changes nothing";
+                }
             }
-        }
     }
 }
 
