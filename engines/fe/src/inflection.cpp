@@ -247,6 +247,8 @@ struct PhraseWalk {
     bool headsPhrase = false;
     bool tried = false;
     bool lastLookedUp = false;
+    // The last stem tried is the first.
+    bool lastIsFirst = false;
     std::int16_t lastStemLength = 0;
 };
 
@@ -276,6 +278,7 @@ PhraseWalk WalkPhraseStems(TranslationContext &context, const char *original, st
             char head[kWordBuffer] = {};
             std::memcpy(head, original, stemLength);
             std::memcpy(head + stemLength, following, tail);
+            outcome.lastIsFirst = !outcome.tried;
             outcome.tried = true;
             outcome.lastLookedUp = !KeyHeadsNoEntry(context, head);
             outcome.lastStemLength = static_cast<std::int16_t>(stemLength);
@@ -305,7 +308,8 @@ PhraseWalk KeptPhraseWalk(TranslationContext &context, const char *original, std
     if (slot.used && slot.handle == context.dictHandle &&
         slot.length == static_cast<std::int16_t>(length) &&
         std::memcmp(slot.word.data(), original, length) == 0)
-        return PhraseWalk{slot.headsPhrase, slot.tried, slot.lastLookedUp, slot.lastStemLength};
+        return PhraseWalk{slot.headsPhrase, slot.tried, slot.lastLookedUp, slot.lastIsFirst,
+                          slot.lastStemLength};
     const PhraseWalk outcome = WalkPhraseStems(context, original, length, "");
     slot.used = true;
     slot.handle = context.dictHandle;
@@ -314,6 +318,7 @@ PhraseWalk KeptPhraseWalk(TranslationContext &context, const char *original, std
     slot.headsPhrase = outcome.headsPhrase;
     slot.tried = outcome.tried;
     slot.lastLookedUp = outcome.lastLookedUp;
+    slot.lastIsFirst = outcome.lastIsFirst;
     slot.lastStemLength = outcome.lastStemLength;
     return outcome;
 }
@@ -495,19 +500,34 @@ bool PhraseAnalysisFindsNothing(TranslationContext &context, const char *word) {
     char original[kWordBuffer] = {};
     vocab32::CopyStringMax(word, original, kInflectedWordLength);
     const std::size_t length = std::strlen(original);
-    // The special forms look up keys of their own (and may add Terms) before the walk: a
-    // plural in -s, the contracted relatives, -que, 'au and 'aux, and a word followed by
-    // " au " or " aux ".
+    // The special forms look up keys of their own (and may add Terms) before the walk: the
+    // contracted relatives, -que, 'au and 'aux, and a word followed by " au " or " aux ".
     const std::string_view w(original, length);
     const unsigned char last = Byte(original, length - 1);
-    if (last == 's' || last == 'S' || IsContractedRelative(w) ||
-        (length > 3 && w.ends_with("que")) || (length > 3 && w.ends_with("'au")) ||
-        (length > 4 && w.ends_with("'aux")))
+    if (IsContractedRelative(w) || (length > 3 && w.ends_with("que")) ||
+        (length > 3 && w.ends_with("'au")) || (length > 4 && w.ends_with("'aux")))
         return false;
     char following[kFollowingText + 1] = {};
     FollowingText(context, following, kFollowingText);
     if (std::strstr(following, " au ") != nullptr || std::strstr(following, " aux ") != nullptr)
         return false;
+    // A plural in -s first looks up its singular with the text behind it (AnalyzePluralS):
+    // where that heads no phrase, it finds none, and the walk's first lookup starts from the
+    // dictionary index it gave.
+    const bool plural = (last == 's' || last == 'S') && length >= 2;
+    Key singularKey;
+    bool singularHeadsEntry = false;
+    if (plural) {
+        if (length - 1 + std::strcspn(following, " ") >
+            static_cast<std::size_t>(kInflectedWordLength))
+            return false;
+        char singular[kWordBuffer] = {};
+        std::memcpy(singular, original, length - 1);
+        JoinKey(singularKey, singular, following);
+        singularHeadsEntry = !KeyHeadsNoEntry(context, singularKey);
+        if (singularHeadsEntry && DHHeadsPhrase(context.dictHandle, singularKey) != 0)
+            return false;
+    }
     SplitSpecialLetters(following, sizeof following);
 
     // The stems' first words are the stems themselves when the text behind the word starts
@@ -521,18 +541,38 @@ bool PhraseAnalysisFindsNothing(TranslationContext &context, const char *word) {
 
     // What the analysis leaves when no stem begins a phrase: every stem's lookup found no
     // phrase (so neither record of a phrase, the phrase flag nor the repeat flag changed),
-    // the dictionary index is back at 0, and the phrase dictionary index is the one the last
-    // stem's lookup gave (0 for a stem that heads no entry). The lookup record is not the
-    // analysis's: the phrase retry, the only caller, puts its own back.
-    work.dictIndex = 0;
+    // the dictionary index is back at 0 after a stem, and the phrase dictionary index is the
+    // one the last lookup gave (the index it started from for a stem that heads no entry). The
+    // lookup record is not the analysis's: the phrase retry, the only caller, puts its own back. A
+    // plural's singular leaves no phrase and the dictionary index of its lookup (0 where it heads
+    // no entry).
+    std::int16_t startIndex = 0;
+    if (plural) {
+        // The index matters only where no stem or only the first is tried.
+        if (singularHeadsEntry && (!outcome.tried || outcome.lastIsFirst)) {
+            LookupRecord record{};
+            ExtendedLookupRecord extended{};
+            std::int16_t phraseLength = 0;
+            std::int16_t found = 0;
+            std::int16_t phraseDictIndex = 0;
+            LookupWord(context, singularKey, record, extended, &phraseLength, &found, &startIndex,
+                       &phraseDictIndex, 0);
+        }
+        work.phraseLength = 0;
+        work.phraseDictIndex = startIndex;
+    }
+    work.dictIndex = startIndex;
     work.wordLength = static_cast<std::int16_t>(length);
     token.endingClass = ' ';
     token.endingSubclass = ' ';
     token.endingRecoded = 0;
     if (!outcome.tried)
         return true;
+    // The walk's first stem starts from the singular's index, every later one from 0.
+    const std::int16_t lastStart = outcome.lastIsFirst ? startIndex : std::int16_t{0};
+    work.dictIndex = 0;
     work.phraseLength = 0;
-    work.phraseDictIndex = 0;
+    work.phraseDictIndex = lastStart;
     if (outcome.lastLookedUp) {
         char stem[kWordBuffer] = {};
         std::memcpy(stem, original, static_cast<std::size_t>(outcome.lastStemLength));
@@ -542,7 +582,7 @@ bool PhraseAnalysisFindsNothing(TranslationContext &context, const char *word) {
         ExtendedLookupRecord extended{};
         std::int16_t phraseLength = 0;
         std::int16_t found = 0;
-        std::int16_t dictIndex = 0;
+        std::int16_t dictIndex = lastStart;
         LookupWord(context, lastKey, record, extended, &phraseLength, &found, &dictIndex,
                    &work.phraseDictIndex, 0);
     }

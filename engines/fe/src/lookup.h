@@ -82,6 +82,7 @@ struct LookupAnswerCache {
         bool headsPhrase = false;
         bool tried = false;
         bool lastLookedUp = false;
+        bool lastIsFirst = false;
         std::int16_t lastStemLength = 0;
     };
     bool active = false;

@@ -332,7 +332,13 @@ TEST_F(InflectedForms, ThePhraseModeShortcutLeavesWhatTheAnalysisLeavesFindingNo
         {"chantent-ils fort .", true, true, 8}, // the text behind joins the stems' first words
         {"xqzent de tout .", true, true},       // no stem heads an entry
         {"x .", true, true},                    // no stem at all
-        {"parlas .", false, false},             // the plural in -s looks up a key of its own
+        // A plural in -s looks its singular up first: where that heads no phrase, the walk
+        // starts from the dictionary index it gave.
+        {"parlas .", true, true},          // a singular that heads no entry
+        {"ports .", true, false},          // "port" of the general one, a phrase of the user one
+        {"chants fort .", true, true},     // the singular found, in the general or the user one
+        {"chantes .", true, true},         // the last stem found
+        {"parls de tout .", false, false}, // the singular heads a phrase
         {"duquel il parle .", false, false},
         {"presque rien .", false, false},
         {"chantent au parc .", false, false}, // the contraction behind the word
