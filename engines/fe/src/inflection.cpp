@@ -31,15 +31,18 @@ using Key = char[kLookupKeyLength + 1];
 // text), zero-terminated; its length.
 std::size_t FollowingText(const TranslationContext &context, char *out, int limit) {
     std::size_t n = 0;
+    const int from = std::max<int>(context.lexical.sentencePos, 0);
     const int end = context.chunk.sentenceLength;
-    if (context.sentenceText != nullptr)
-        for (int p = std::max<int>(context.lexical.sentencePos, 0);
-             p < end && static_cast<int>(n) < limit; ++p) {
-            const unsigned char c = context.sentenceText[static_cast<std::size_t>(p)];
-            if (c == 0)
-                break;
-            out[n++] = static_cast<char>(c);
-        }
+    if (context.sentenceText != nullptr && from < end && limit > 0) {
+        // Up to the limit, the chunk's end or a zero, whichever comes first.
+        const unsigned char *start = &context.sentenceText[static_cast<std::size_t>(from)];
+        const auto most = static_cast<std::size_t>(std::min(end - from, limit));
+        const void *zero = std::memchr(start, 0, most);
+        n = zero == nullptr
+                ? most
+                : static_cast<std::size_t>(static_cast<const unsigned char *>(zero) - start);
+        std::memcpy(out, start, n);
+    }
     out[n] = 0;
     return n;
 }
