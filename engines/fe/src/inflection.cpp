@@ -519,7 +519,6 @@ bool PhraseAnalysisFindsNothing(TranslationContext &context, const char *word) {
     // dictionary index it gave.
     const bool plural = (last == 's' || last == 'S') && length >= 2;
     Key singularKey;
-    bool singularHeadsEntry = false;
     if (plural) {
         if (length - 1 + std::strcspn(following, " ") >
             static_cast<std::size_t>(kInflectedWordLength))
@@ -527,8 +526,8 @@ bool PhraseAnalysisFindsNothing(TranslationContext &context, const char *word) {
         char singular[kWordBuffer] = {};
         std::memcpy(singular, original, length - 1);
         JoinKey(singularKey, singular, following);
-        singularHeadsEntry = !KeyHeadsNoEntry(context, singularKey);
-        if (singularHeadsEntry && DHHeadsPhrase(context.dictHandle, singularKey) != 0)
+        if (!KeyHeadsNoEntry(context, singularKey) &&
+            DHHeadsPhrase(context.dictHandle, singularKey) != 0)
             return false;
     }
     SplitSpecialLetters(following, sizeof following);
@@ -547,12 +546,13 @@ bool PhraseAnalysisFindsNothing(TranslationContext &context, const char *word) {
     // the dictionary index is back at 0 after a stem, and the phrase dictionary index is the
     // one the last lookup gave (the index it started from for a stem that heads no entry). The
     // lookup record is not the analysis's: the phrase retry, the only caller, puts its own back. A
-    // plural's singular leaves no phrase and the dictionary index of its lookup (0 where it heads
-    // no entry).
+    // plural's singular leaves no phrase and the dictionary index of its lookup.
     std::int16_t startIndex = 0;
     if (plural) {
-        // The index matters only where no stem or only the first is tried.
-        if (singularHeadsEntry && (!outcome.tried || outcome.lastIsFirst)) {
+        // The index matters only where no stem or only the first is tried; it is the
+        // lookup's own answer even for a singular that heads no entry (a search that finds
+        // nothing may name the general dictionary).
+        if (!outcome.tried || outcome.lastIsFirst) {
             LookupRecord record{};
             ExtendedLookupRecord extended{};
             std::int16_t phraseLength = 0;
