@@ -31,15 +31,18 @@ using Key = char[kLookupKeyLength + 1];
 // text), zero-terminated; its length.
 std::size_t FollowingText(const TranslationContext &context, char *out, int limit) {
     std::size_t n = 0;
+    const int from = std::max<int>(context.lexical.sentencePos, 0);
     const int end = context.chunk.sentenceLength;
-    if (context.sentenceText != nullptr)
-        for (int p = std::max<int>(context.lexical.sentencePos, 0);
-             p < end && static_cast<int>(n) < limit; ++p) {
-            const unsigned char c = context.sentenceText[static_cast<std::size_t>(p)];
-            if (c == 0)
-                break;
-            out[n++] = static_cast<char>(c);
-        }
+    if (context.sentenceText != nullptr && from < end && limit > 0) {
+        // Up to the limit, the chunk's end or a zero, whichever comes first.
+        const unsigned char *start = &context.sentenceText[static_cast<std::size_t>(from)];
+        const auto most = static_cast<std::size_t>(std::min(end - from, limit));
+        const void *zero = std::memchr(start, 0, most);
+        n = zero == nullptr
+                ? most
+                : static_cast<std::size_t>(static_cast<const unsigned char *>(zero) - start);
+        std::memcpy(out, start, n);
+    }
     out[n] = 0;
     return n;
 }
@@ -255,6 +258,99 @@ bool KeyHeadsNoEntry(TranslationContext &context, const char *key) {
     return context.lookup.readExtDi == &DHReadExtDi && HasHeadword(context, key) == 0;
 }
 
+bool IsContractedRelative(std::string_view word) {
+    static constexpr std::string_view kRelatives[] = {
+        "duquel", "desquels", "desquelles", "auquel", "auxquels", "auxquelles", "dudit"};
+    return std::find(std::begin(kRelatives), std::end(kRelatives), word) != std::end(kRelatives);
+}
+
+} // namespace
+
+namespace {
+
+// What the phrase mode's walk over a word's stems finds without their lookups: whether some
+// stem heads a phrase (or has a first word longer than the extended lookup reads), else
+// whether any stem was tried and whether the last one tried heads an entry, and its length.
+struct PhraseWalk {
+    bool headsPhrase = false;
+    bool tried = false;
+    bool lastLookedUp = false;
+    // The last stem tried is the first.
+    bool lastIsFirst = false;
+    std::int16_t lastStemLength = 0;
+};
+
+// The walk of NextEndingCandidate, each stem's lookup replaced by the questions whether its
+// key's first word heads an entry, and a phrase, anywhere in the set; it stops at the first
+// phrase. following: the text behind the word as the walk joins it to a stem.
+PhraseWalk WalkPhraseStems(TranslationContext &context, const char *original, std::size_t length,
+                           const char *following) {
+    PhraseWalk outcome;
+    // The first word of a stem's key: the stem and the text up to the first blank.
+    const std::size_t tail = std::strcspn(following, " ");
+    EndingWalk walk;
+    StartEndingWalk(walk, length);
+    if (!BeginStep(walk, original, length))
+        return outcome;
+    for (;;) {
+        if (!WalkToEnding(context, walk, original, length, {}))
+            return outcome;
+        if (walk.position > 1) {
+            const auto stemLength = static_cast<std::size_t>(walk.position - 1);
+            // The extended lookup cuts a first word at 40 characters, the phrase check does
+            // not: a longer one is left to the analysis.
+            if (stemLength + tail > static_cast<std::size_t>(kInflectedWordLength)) {
+                outcome.headsPhrase = true;
+                return outcome;
+            }
+            char head[kWordBuffer] = {};
+            std::memcpy(head, original, stemLength);
+            std::memcpy(head + stemLength, following, tail);
+            outcome.lastIsFirst = !outcome.tried;
+            outcome.tried = true;
+            outcome.lastLookedUp = !KeyHeadsNoEntry(context, head);
+            outcome.lastStemLength = static_cast<std::int16_t>(stemLength);
+            if (outcome.lastLookedUp && DHHeadsPhrase(context.dictHandle, head) != 0) {
+                outcome.headsPhrase = true;
+                return outcome;
+            }
+        }
+        if (!StepPastEnding(walk, original, length))
+            return outcome;
+    }
+}
+
+// WalkPhraseStems for a word whose stems are their keys' first words, answered from the
+// answer cache within a Translate call (the tree and the dictionary set do not change while
+// a call runs).
+PhraseWalk KeptPhraseWalk(TranslationContext &context, const char *original, std::size_t length) {
+    LookupAnswerCache *cache = context.lookup.answers.get();
+    if (cache == nullptr || !cache->active || length > LookupAnswerCache::kHeadwordLength)
+        return WalkPhraseStems(context, original, length, "");
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < length; ++i)
+        hash = (hash ^ static_cast<unsigned char>(original[i])) * 16777619u;
+    hash ^= hash >> 13;
+    LookupAnswerCache::PhraseWalkSlot &slot =
+        cache->phraseWalks[hash % LookupAnswerCache::kPhraseWalkSlots];
+    if (slot.used && slot.handle == context.dictHandle &&
+        slot.length == static_cast<std::int16_t>(length) &&
+        std::memcmp(slot.word.data(), original, length) == 0)
+        return PhraseWalk{slot.headsPhrase, slot.tried, slot.lastLookedUp, slot.lastIsFirst,
+                          slot.lastStemLength};
+    const PhraseWalk outcome = WalkPhraseStems(context, original, length, "");
+    slot.used = true;
+    slot.handle = context.dictHandle;
+    slot.length = static_cast<std::int16_t>(length);
+    std::memcpy(slot.word.data(), original, length);
+    slot.headsPhrase = outcome.headsPhrase;
+    slot.tried = outcome.tried;
+    slot.lastLookedUp = outcome.lastLookedUp;
+    slot.lastIsFirst = outcome.lastIsFirst;
+    slot.lastStemLength = outcome.lastStemLength;
+    return outcome;
+}
+
 } // namespace
 
 void StartEndingWalk(EndingWalk &walk, std::size_t wordLength) {
@@ -423,13 +519,109 @@ int AnalyzeInflectedForm(TranslationContext &context, char *word, int mode) {
     return 0;
 }
 
+bool PhraseAnalysisFindsNothing(TranslationContext &context, const char *word) {
+    feframework::LexicalWork &work = context.lexical;
+    TokenState &token = context.token;
+    // A lookup put in the place of VOCAB32's own (by a test) answers every key itself.
+    if (word == nullptr || word[0] == 0 || context.lookup.readExtDi != &DHReadExtDi)
+        return false;
+    char original[kWordBuffer] = {};
+    vocab32::CopyStringMax(word, original, kInflectedWordLength);
+    const std::size_t length = std::strlen(original);
+    // The special forms look up keys of their own (and may add Terms) before the walk: the
+    // contracted relatives, -que, 'au and 'aux, and a word followed by " au " or " aux ".
+    const std::string_view w(original, length);
+    const unsigned char last = Byte(original, length - 1);
+    if (IsContractedRelative(w) || (length > 3 && w.ends_with("que")) ||
+        (length > 3 && w.ends_with("'au")) || (length > 4 && w.ends_with("'aux")))
+        return false;
+    char following[kFollowingText + 1] = {};
+    FollowingText(context, following, kFollowingText);
+    if (std::strstr(following, " au ") != nullptr || std::strstr(following, " aux ") != nullptr)
+        return false;
+    // A plural in -s first looks up its singular with the text behind it (AnalyzePluralS):
+    // where that heads no phrase, it finds none, and the walk's first lookup starts from the
+    // dictionary index it gave.
+    const bool plural = (last == 's' || last == 'S') && length >= 2;
+    Key singularKey;
+    if (plural) {
+        if (length - 1 + std::strcspn(following, " ") >
+            static_cast<std::size_t>(kInflectedWordLength))
+            return false;
+        char singular[kWordBuffer] = {};
+        std::memcpy(singular, original, length - 1);
+        JoinKey(singularKey, singular, following);
+        if (!KeyHeadsNoEntry(context, singularKey) &&
+            DHHeadsPhrase(context.dictHandle, singularKey) != 0)
+            return false;
+    }
+    SplitSpecialLetters(following, sizeof following);
+
+    // The stems' first words are the stems themselves when the text behind the word starts
+    // with a blank (or is empty): the walk's outcome then depends on the word alone and is
+    // kept for the rest of the call.
+    const bool ownWords = following[0] == 0 || following[0] == ' ';
+    const PhraseWalk outcome = ownWords ? KeptPhraseWalk(context, original, length)
+                                        : WalkPhraseStems(context, original, length, following);
+    if (outcome.headsPhrase)
+        return false;
+
+    // What the analysis leaves when no stem begins a phrase: every stem's lookup found no
+    // phrase (so neither record of a phrase, the phrase flag nor the repeat flag changed),
+    // the dictionary index is back at 0 after a stem, and the phrase dictionary index is the
+    // one the last lookup gave (the index it started from for a stem that heads no entry). The
+    // lookup record is not the analysis's: the phrase retry, the only caller, puts its own back. A
+    // plural's singular leaves no phrase and the dictionary index of its lookup.
+    std::int16_t startIndex = 0;
+    if (plural) {
+        // The index matters only where no stem or only the first is tried; it is the
+        // lookup's own answer even for a singular that heads no entry (a search that finds
+        // nothing may name the general dictionary).
+        if (!outcome.tried || outcome.lastIsFirst) {
+            LookupRecord record{};
+            ExtendedLookupRecord extended{};
+            std::int16_t phraseLength = 0;
+            std::int16_t found = 0;
+            std::int16_t phraseDictIndex = 0;
+            LookupWord(context, singularKey, record, extended, &phraseLength, &found, &startIndex,
+                       &phraseDictIndex, 0);
+        }
+        work.phraseLength = 0;
+        work.phraseDictIndex = startIndex;
+    }
+    work.dictIndex = startIndex;
+    work.wordLength = static_cast<std::int16_t>(length);
+    token.endingClass = ' ';
+    token.endingSubclass = ' ';
+    token.endingRecoded = 0;
+    if (!outcome.tried)
+        return true;
+    // The walk's first stem starts from the singular's index, every later one from 0.
+    const std::int16_t lastStart = outcome.lastIsFirst ? startIndex : std::int16_t{0};
+    work.dictIndex = 0;
+    work.phraseLength = 0;
+    work.phraseDictIndex = lastStart;
+    if (outcome.lastLookedUp) {
+        char stem[kWordBuffer] = {};
+        std::memcpy(stem, original, static_cast<std::size_t>(outcome.lastStemLength));
+        Key lastKey;
+        JoinKey(lastKey, stem, following);
+        LookupRecord record{};
+        ExtendedLookupRecord extended{};
+        std::int16_t phraseLength = 0;
+        std::int16_t found = 0;
+        std::int16_t dictIndex = lastStart;
+        LookupWord(context, lastKey, record, extended, &phraseLength, &found, &dictIndex,
+                   &work.phraseDictIndex, 0);
+    }
+    return true;
+}
+
 int SplitContractedRelative(TranslationContext &context, const char *word, int) {
-    static constexpr std::string_view kRelatives[] = {
-        "duquel", "desquels", "desquelles", "auquel", "auxquels", "auxquelles", "dudit"};
     if (word == nullptr)
         return 0;
     const std::string_view w(word);
-    if (std::find(std::begin(kRelatives), std::end(kRelatives), w) == std::end(kRelatives))
+    if (!IsContractedRelative(w))
         return 0;
     feframework::LexicalWork &work = context.lexical;
     LookupState &lookup = context.lookup;

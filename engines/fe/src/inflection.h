@@ -42,6 +42,13 @@ void StartEndingWalk(EndingWalk &walk, std::size_t wordLength);
 // without the text behind the token).
 int AnalyzeInflectedForm(TranslationContext &context, char *word, int mode);
 
+// The phrase mode's answer when it finds nothing, without the stems' lookups: true when no
+// stem the analysis would look up heads a phrase in any dictionary of the set (and the word
+// takes none of the special forms, which look up keys of their own); the context then holds
+// what AnalyzeInflectedForm(word, kModePhrase) leaves answering 0, the lookup record aside
+// (the caller restores its own). False (nothing changed) when the analysis must run.
+bool PhraseAnalysisFindsNothing(TranslationContext &context, const char *word);
+
 // Walks on to the next accepted ending whose stem the dictionary holds: 1 with the records
 // filled and the word buffer (at least 41 bytes) holding the stem (or baseForm2); 0 when the
 // walk is over. A record number outside the tree, a link outside it and a walk longer than

@@ -72,18 +72,35 @@ struct LookupAnswerCache {
         std::array<char, kHeadwordLength> word{};
         int answer = 0;
     };
+    // The phrase mode's walk over the stems of a word that heads no phrase through any stem
+    // (PhraseAnalysisFindsNothing): its outcome depends on the word alone.
+    static constexpr int kPhraseWalkSlots = 64;
+    struct PhraseWalkSlot {
+        bool used = false;
+        std::intptr_t handle = 0;
+        std::int16_t length = 0;
+        std::array<char, kHeadwordLength> word{};
+        bool headsPhrase = false;
+        bool tried = false;
+        bool lastLookedUp = false;
+        bool lastIsFirst = false;
+        std::int16_t lastStemLength = 0;
+    };
     bool active = false;
     // Two slots a set, chosen by the question's hash; recent names the way of a set that
     // answered or was filled last.
     std::array<Slot, kSlots> slots{};
     std::array<std::uint8_t, kSlots / 2> recent{};
     std::array<HeadwordSlot, kHeadwordSlots> headwords{};
+    std::array<PhraseWalkSlot, kPhraseWalkSlots> phraseWalks{};
 
     void Reset(bool nowActive) {
         for (Slot &slot : slots)
             slot.used = false;
         recent.fill(0);
         for (HeadwordSlot &slot : headwords)
+            slot.used = false;
+        for (PhraseWalkSlot &slot : phraseWalks)
             slot.used = false;
         active = nowActive;
     }

@@ -405,10 +405,17 @@ std::int16_t Retry(TranslationContext &context, const char *text, bool termFollo
         const std::int16_t dictIndex = work.dictIndex;
         char word[kWordLimit + 2] = {};
         vocab32::CopyStringMax(work.wordText.data(), word, kWordLimit);
-        answer = static_cast<std::int16_t>(AnalyzeInflectedForm(context, word, kModePhrase));
+        // Where no stem of the word heads a phrase, the analysis can find none.
+        const auto analyze = [&](char *form) {
+            return PhraseAnalysisFindsNothing(context, form)
+                       ? std::int16_t{0}
+                       : static_cast<std::int16_t>(
+                             AnalyzeInflectedForm(context, form, kModePhrase));
+        };
+        answer = analyze(word);
         settled = longer();
         if (!settled && capital) {
-            answer = static_cast<std::int16_t>(AnalyzeInflectedForm(context, lowered, kModePhrase));
+            answer = analyze(lowered);
             settled = longer();
         }
         if (!settled) {

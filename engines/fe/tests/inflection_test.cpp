@@ -267,6 +267,126 @@ TEST_F(InflectedForms, AStemThatHeadsNoEntryLeavesWhatItsLookupWould) {
         }
 }
 
+// The phrase mode's answer without the stems' lookups: it answers only where no stem heads a
+// phrase, in the general or a user dictionary, and leaves what the full analysis leaves then
+// (the lookup record aside, which its caller restores). Every field starts from a value the
+// analysis would not give, so that a field the shortcut forgets to set, or sets wrongly, shows.
+TEST_F(InflectedForms, ThePhraseModeShortcutLeavesWhatTheAnalysisLeavesFindingNothing) {
+    struct State {
+        int answer;
+        std::int16_t phraseLength, dictIndex, phraseDictIndex, wordLength, repeat, itemCount;
+        std::uint8_t phraseFlag;
+        char endingClass, endingSubclass;
+        std::int16_t endingRecoded, count;
+        std::string extended;
+        bool operator==(const State &) const = default;
+    };
+    // cut: the word's length where it is not the sentence's first token.
+    const auto start = [&](const std::string &sentence, std::size_t cut) {
+        Sentence(sentence);
+        word = sentence.substr(0, cut != 0 ? cut : sentence.find(' '));
+        context->lexical.sentencePos = static_cast<std::int16_t>(word.size());
+        context->lexical.phraseLength = 9;
+        context->lexical.dictIndex = 5;
+        context->lexical.phraseDictIndex = 7;
+        context->lexical.wordLength = 0;
+        context->lookup.phraseFlag = 0;
+        context->lookup.repeatLookupFlag = 0;
+        context->token.endingClass = 'X';
+        context->token.endingSubclass = 'Y';
+        context->token.endingRecoded = 3;
+        ResetLookupRecord(*context, "kept");
+        std::memset(&context->lookup.extendedRecord, 'e', sizeof context->lookup.extendedRecord);
+    };
+    const auto state = [&](int answer) {
+        const LookupState &lookup = context->lookup;
+        return State{answer,
+                     context->lexical.phraseLength,
+                     context->lexical.dictIndex,
+                     context->lexical.phraseDictIndex,
+                     context->lexical.wordLength,
+                     lookup.repeatLookupFlag,
+                     context->itemCount,
+                     lookup.phraseFlag,
+                     context->token.endingClass,
+                     context->token.endingSubclass,
+                     context->token.endingRecoded,
+                     Count(),
+                     std::string(reinterpret_cast<const char *>(&lookup.extendedRecord),
+                                 sizeof lookup.extendedRecord)};
+    };
+    struct Case {
+        const char *sentence;
+        bool general; // the shortcut answers with the general dictionary alone
+        bool user;    // and with the user dictionary open
+        std::size_t cut = 0;
+    };
+    const Case cases[] = {
+        {"parlent de la pluie .", false, false}, // "parl de" is a phrase of the general one
+        {"parlent demain .", false, false},      // "parl" heads a phrase all the same
+        {"portent de la pluie .", true, false},  // "port de" only in the user dictionary
+        {"portaient .", true, false},
+        {"chantent fort .", true, true}, // the last stem found, in the general or the user one
+        {"chantez .", true, true},
+        {"chantent .", true, true}, // a word met before, behind another text
+        {"portaient bien .", true, false},
+        {"chantent-ils fort .", true, true, 8}, // the text behind joins the stems' first words
+        {"xqzent de tout .", true, true},       // no stem heads an entry
+        {"x .", true, true},                    // no stem at all
+        // A plural in -s looks its singular up first: where that heads no phrase, the walk
+        // starts from the dictionary index it gave.
+        {"parlas .", true, true},          // a singular that heads no entry
+        {"ports .", true, false},          // "port" of the general one, a phrase of the user one
+        {"chants fort .", true, true},     // the singular found, in the general or the user one
+        {"chantes .", true, true},         // the last stem found
+        {"parls de tout .", false, false}, // the singular heads a phrase
+        {"duquel il parle .", false, false},
+        {"presque rien .", false, false},
+        {"chantent au parc .", false, false}, // the contraction behind the word
+    };
+    for (const bool withUser : {false, true}) {
+        if (withUser) {
+            const std::string source =
+                "encoding oem850\nmagic KFSD\nstamp 0x20160001\nname Sample\n"
+                "codes1 eniortuaslcmdpb\ncodes2 0adnpbtmhc36124\ncodes3 eotrhnaislyud w\n"
+                "entry chant\n  code n00a\n  group\n    tr 51 1 song\nend\n"
+                "entry port\n  code " +
+                VerbCode() +
+                "\n  group\n    tr 101 1 carry\n"
+                "  phrase de\n    code v0\\x2003\n    group\n      tr 101 1 wear\nend\n";
+            const tvdata::Status status =
+                tvdata::BuildDictionaryFromText(source, data.File("USER1."), {}).status;
+            ASSERT_TRUE(status.ok) << status.message;
+            ASSERT_EQ(SetUserDictionaryOpen(handle, data.File("USER1.").c_str(), nullptr), 0);
+        }
+        // As within a Translate call: the walk of a word is kept for the call, and a word
+        // met again (behind the same or another text) is answered from what was kept.
+        const LookupAnswerScope call(context->lookup);
+        for (int pass = 0; pass < 2; ++pass)
+            for (const Case &c : cases) {
+                SCOPED_TRACE(std::string(c.sentence) +
+                             (withUser ? " with the user dictionary" : "") + " pass " +
+                             std::to_string(pass));
+                start(c.sentence, c.cut);
+                std::vector<char> buffer(word.begin(), word.end());
+                buffer.push_back(0);
+                const State full =
+                    state(AnalyzeInflectedForm(*context, buffer.data(), kModePhrase));
+                start(c.sentence, c.cut);
+                const State before = state(0);
+                const bool answered = PhraseAnalysisFindsNothing(*context, buffer.data());
+                EXPECT_EQ(answered, withUser ? c.user : c.general);
+                if (answered) {
+                    EXPECT_EQ(full.answer, 0);
+                    EXPECT_TRUE(state(0) == full);
+                    EXPECT_EQ(state(0).phraseDictIndex, full.phraseDictIndex);
+                } else {
+                    EXPECT_TRUE(state(0) == before) << "a refusal changes nothing";
+                }
+            }
+    }
+}
+
 TEST_F(InflectedForms, PhraseModeTakesOnlyAStemThatBeginsAPhrase) {
     ASSERT_EQ(Analyze("parlent de la pluie .", kModePhrase), 1);
     EXPECT_GT(context->lexical.phraseLength, 0);
