@@ -325,6 +325,8 @@ TEST_F(RuEnTranslation, PresentOfStandBeforeAPriceIsCost) {
         {"Эти туфли стоят три тысячи рублей.", "These shoes cost three thousand roubles."},
         {"Билет стоит тысячу рублей.", "The ticket costs a thousand roubles."},
         {"Книга стоила сто рублей.", "The book cost a hundred roubles."},
+        {"Билет стоит 200 рублей.", "The ticket costs 200 roubles."},
+        {"Хлеб стоит 50 рублей.", "The bread costs 50 roubles."},
         {"Стол стоит у окна.", "The table stands by the window."},
         {"Наш дом стоит на улице.", "Our house stands on the street."},
     };
@@ -381,6 +383,11 @@ TEST_F(RuEnTranslation, SubjectBeforeATimePhraseTakesBe) {
         // a date of an ordinal and a month
         {"Сегодня пятое мая.", "Today is the fifth of May."},
         {"Завтра первое января.", "Tomorrow is the first of January."},
+        // the genitive of the date is the day something happens on
+        {"Он придёт пятого мая.", "He will come on the fifth of May."},
+        {"Пятого мая мы поедем в Москву.", "On the fifth of May we shall go to Moscow."},
+        {"Я родился первого января.", "I was born on the first of January."},
+        {"Урок будет после пятого мая.", "The lesson will be after the fifth of May."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -431,12 +431,28 @@ void AddBeToDate(TranslationContext &context) {
         const WordNode &month = *context.words->Node(w + 1);
         const ReadingVariant *english = rupair::GetReadingVariant(ordinal, 0, 0);
         const char end = WordClassOf(*context.words->Node(w + 2));
-        // An ordinal ('z' at code position 4) in the nominative, then the genitive of a month
-        // (a date word: 'б' at position 5) and the sentence end.
-        if (WordClassOf(ordinal) != 'a' || ordinal.codeString[4] != 'z' ||
-            !IsNominativeLetter(ordinal.codeString[rupair::ru::kCase]) || english == nullptr ||
+        // An ordinal ('z' at code position 4), then the genitive of a month (a date word: 'б' at
+        // position 5).
+        if (WordClassOf(ordinal) != 'a' || ordinal.codeString[4] != 'z' || english == nullptr ||
             english->paradigm != kFixedTextParadigm || ordinal.GetCount() != 1 ||
-            WordClassOf(month) != 'n' || month.codeString[5] != kDateWord ||
+            WordClassOf(month) != 'n' || month.codeString[5] != kDateWord)
+            continue;
+        // «Он придёт пятого мая.»: the genitive ordinal is the day on which something happens,
+        // "on the fifth of May", wherever it stands; behind a preposition («до пятого мая») the
+        // preposition says how the date is meant ("till the fifth of May"). The genitive has '2'
+        // at the case position, or 'g' where it reads as the accusative too.
+        const char ordinalCase = ordinal.codeString[rupair::ru::kCase];
+        if (ordinalCase == '2' || ordinalCase == 'g') {
+            const bool preposition = w > 1 && WordClassOf(*context.words->Node(w - 1)) == 'p';
+            std::string on = preposition ? "the " : "on the ";
+            on += english->text.data();
+            on += " of";
+            MakeFixedWord(ordinal, on.c_str());
+            ++w;
+            continue;
+        }
+        // In the nominative at the sentence end it is the date itself.
+        if (!IsNominativeLetter(ordinal.codeString[rupair::ru::kCase]) ||
             (end != '.' && end != '!'))
             continue;
         // Time words alone before it are the subject of "is" («Сегодня пятое мая.»); with no

@@ -1675,9 +1675,11 @@ void ChooseCostBeforePrice(TranslationContext &context) {
             !IsActiveVerbReading(second) ||
             std::strcmp(second->Variant(second->GetCount() - 1)->text.data(), "cost") != 0)
             continue;
-        // The price: numerals («двести», «три тысячи») and the noun of a unit of money.
+        // The price: numerals («двести», «три тысячи») or a number of digits («200», class 'h')
+        // and the noun of a unit of money.
         int k = w + 1;
-        while (k <= count && WordClassOf(*context.words->Node(k)) == 'a')
+        while (k <= count && (WordClassOf(*context.words->Node(k)) == 'a' ||
+                              WordClassOf(*context.words->Node(k)) == 'h'))
             ++k;
         const ReadingVariant *unit =
             k > w + 1 && k <= count && WordClassOf(*context.words->Node(k)) == 'n'

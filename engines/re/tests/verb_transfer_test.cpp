@@ -689,6 +689,9 @@ TEST_F(VerbTransfer, PriceChoosesCost) {
           {"a000th2", {{kFixedText, "thousand", 0}}},
           {"n20p", {{kNounParadigm, "dollar", 1}}}},
          "cost"},
+        {"a number of digits and roubles",
+         {{"h000000010", {{kFixedText, "200", 0}}}, {"n20p", {{kNounParadigm, "rouble", 1}}}},
+         "cost"},
         {"numerals and another noun",
          {{"a000th2", two}, {"n20p", {{kNounParadigm, "house", 1}}}},
          "st"},
@@ -2482,7 +2485,9 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
 
 // «Сегодня пятое мая.»: a nominative ordinal and the genitive of a month at the sentence end are
 // "the fifth of May", after time words "is the fifth of May"; another case, a word that is no
-// month, a word before that is no time word and a question keep the words.
+// month, a word before that is no time word and a question keep the words. A genitive ordinal
+// («пятого мая») is "on the fifth of May" wherever it stands, "the fifth of May" behind a
+// preposition.
 TEST_F(VerbTransfer, OrdinalAndMonthAreADate) {
     const std::string month = std::string("n0000") + platform::oem866("б").data();
     struct Case {
@@ -2496,9 +2501,13 @@ TEST_F(VerbTransfer, OrdinalAndMonthAreADate) {
     const Case cases[] = {
         {"after a time word", true, "a10nz", month, '.', "is the fifth of/32000/0"},
         {"alone", false, "a10nz", month, '.', "the fifth of/32000/0"},
-        {"another case", true, "a20nz", month, '.', "fifth/32000/0"},
+        {"another case", true, "a30nz", month, '.', "fifth/32000/0"},
         {"another noun", true, "a10nz", "n10m000000", '.', "fifth/32000/0"},
         {"a question", true, "a10nz", month, '?', "fifth/32000/0"},
+        {"the genitive", false, "a20nz", month, '.', "on the fifth of/32000/0"},
+        {"the genitive or accusative", true, "agtkz", month, '.', "on the fifth of/32000/0"},
+        {"the genitive in a question", false, "agtkz", month, '?', "on the fifth of/32000/0"},
+        {"the genitive of another noun", false, "agtkz", "n20m000000", '.', "fifth/32000/0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -2519,6 +2528,14 @@ TEST_F(VerbTransfer, OrdinalAndMonthAreADate) {
     AddFixed('.', ".");
     AddBeToDate(context);
     EXPECT_EQ(Shape(2), "fifth/32000/0");
+    // Behind a preposition the genitive takes no "on": «после пятого мая».
+    Restart();
+    AddFixed('p', "after", "p0");
+    Add("agtkz", 'a', {{{kFixedText, "fifth", 0}}});
+    Add(month, 'n', {{{kFixedText, "May", 0}}});
+    AddFixed('.', ".");
+    AddBeToDate(context);
+    EXPECT_EQ(Shape(2), "the fifth of/32000/0");
 }
 
 // «Урок в десять часов.»: a nominative subject and a phrase of time alone before the full stop
