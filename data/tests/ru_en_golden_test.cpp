@@ -280,6 +280,9 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Почему магазин сегодня закрыт?", "Why is the shop closed today?"},
         {"Почему ты болен?", "Why are you ill?"},
         {"Где ты родился?", "Where were you born?"},
+        {"Ты родился в Москве?", "Were you born in Moscow?"},
+        {"Твой брат родился в России?", "Was your brother born in Russia?"},
+        {"Он родился в Москве.", "He was born in Moscow."},
         // a phrase of place behind a noun subject that follows its verb
         {"Когда начинаются уроки в школе?", "When do the lessons begin at school?"},
         {"Где живёт учитель в Москве?", "Where does the teacher live in Moscow?"},
