@@ -386,6 +386,10 @@ TEST_F(RuEnTranslation, SubjectBeforeATimePhraseTakesBe) {
         // a date of an ordinal and a month
         {"Сегодня пятое мая.", "Today is the fifth of May."},
         {"Завтра первое января.", "Tomorrow is the first of January."},
+        // time words before a possessive's group
+        {"Сегодня мой день рождения.", "Today is my birthday."},
+        {"Завтра его день рождения.", "Tomorrow is his birthday."},
+        {"Сегодня мой брат дома.", "Today my brother is at home."},
         // the genitive of the date is the day something happens on
         {"Он придёт пятого мая.", "He will come on the fifth of May."},
         {"Пятого мая мы поедем в Москву.", "On the fifth of May we shall go to Moscow."},

@@ -468,6 +468,31 @@ void AddBeToDate(TranslationContext &context) {
         MakeFixedWord(ordinal, text.c_str());
         ++w;
     }
+    // «Сегодня мой день рождения.»: time words alone before a singular nominative noun group
+    // that opens with a possessive or demonstrative ('t' at code position 4; «его», «её», «их»
+    // of class 'б') and the sentence end are the subject of "is" ("Today is my birthday.").
+    const char kPronounOrPossessive = static_cast<char>(platform::oem866("б")[0]);
+    for (int start = 1; start + 2 <= count; ++start) {
+        if (start > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(start - 1))))
+            continue;
+        int first = start;
+        while (first <= count && IsClauseEndTimeWord(*context.words->Node(first)))
+            ++first;
+        if (first == start || first > count)
+            continue;
+        const WordNode &determiner = *context.words->Node(first);
+        const bool possessive = WordClassOf(determiner) == kPronounOrPossessive;
+        const int noun = NominativeNounGroup(context, possessive ? first + 1 : first, count);
+        if (noun <= first || noun + 1 > count ||
+            (!possessive && (WordClassOf(determiner) != 'a' || determiner.codeString[4] != 't')) ||
+            std::strcmp(BeFormFor(*context.words->Node(noun)), "is") != 0)
+            continue;
+        const char end = WordClassOf(*context.words->Node(noun + 1));
+        if (end != '.' && end != '!')
+            continue;
+        rupair::AddVariantToReading(*context.words->Node(first - 1), 0, kFixedTextParadigm, 0, "is",
+                                    1, Markers());
+    }
 }
 
 void AddBeBeforeTimePhrase(TranslationContext &context) {

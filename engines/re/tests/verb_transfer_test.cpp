@@ -2560,6 +2560,43 @@ TEST_F(VerbTransfer, OrdinalAndMonthAreADate) {
     EXPECT_EQ(Shape(2), "the fifth of/32000/0");
 }
 
+// «Сегодня мой день рождения.»: time words alone before a singular nominative noun group that
+// opens with a possessive or demonstrative, then the sentence end, take "is" behind them; a
+// plural, a plain adjective, no time word or a verb after the group keep the words.
+TEST_F(VerbTransfer, TimeWordBeforeAPossessiveGroupTakesIs) {
+    const std::string possessive = platform::oem866("б").data();
+    struct Case {
+        const char *name;
+        bool today;
+        std::string attributeCode;
+        char attributeClass;
+        std::string noun;
+        char after;
+        const char *want; // the first word
+    };
+    const Case cases[] = {
+        {"a possessive", true, "a10mt", 'a', "n10m000000", '.', "today/32000/0+is/32000/0"},
+        {"his", true, possessive, possessive[0], "n10m000000", '!', "today/32000/0+is/32000/0"},
+        {"a plural", true, "a10pt", 'a', "n10p000000", '.', "today/32000/0"},
+        {"a plain adjective", true, "a10m0", 'a', "n10m000000", '.', "today/32000/0"},
+        {"a verb after the group", true, "a10mt", 'a', "n10m000000", 'v', "today/32000/0"},
+        {"no time word", false, "a10mt", 'a', "n10m000000", '.', "my/32000/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        if (c.today)
+            AddFixed('j', "today", "j0");
+        Add(c.attributeCode, c.attributeClass, {{{kFixedText, "my", 0}}});
+        Add(c.noun, 'n', {{{kFixedText, "birthday", 0}}});
+        AddFixed(c.after, "x");
+        if (c.after == 'v')
+            AddFixed('.', ".");
+        AddBeToDate(context);
+        EXPECT_EQ(Shape(1), c.want);
+    }
+}
+
 // «Урок в десять часов.»: a nominative subject and a phrase of time alone before the full stop
 // take "be" behind the subject; another time word, a question and a word between keep the
 // words.
