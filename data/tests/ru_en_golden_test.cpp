@@ -280,6 +280,11 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Почему магазин сегодня закрыт?", "Why is the shop closed today?"},
         {"Почему ты болен?", "Why are you ill?"},
         {"Где ты родился?", "Where were you born?"},
+        // "which" and its noun ask as one question word
+        {"Какую книгу ты купил?", "Which book did you buy?"},
+        {"Какую книгу читает твой брат?", "Which book does your brother read?"},
+        {"Какие книги ты любишь?", "Which books do you like?"},
+        {"Какая книга лежит на столе?", "Which book lies on the table?"},
         {"Ты родился в Москве?", "Were you born in Moscow?"},
         {"Твой брат родился в России?", "Was your brother born in Russia?"},
         {"Он родился в Москве.", "He was born in Moscow."},

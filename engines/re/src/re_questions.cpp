@@ -204,6 +204,20 @@ bool PlacePhraseUpToQuestionMark(TranslationContext &context, int first, int cou
 
 } // namespace
 
+namespace {
+
+// «какой» …: an attribute of the fixed text "which" before its noun, at a sentence start.
+bool WhichBeforeNoun(TranslationContext &context, int q) {
+    const WordNode &which = *context.words->Node(q);
+    const ReadingVariant *english = rupair::GetReadingVariant(which, 0, 0);
+    return WordClassOf(which) == 'a' && which.GetCount() == 1 && english != nullptr &&
+           english->paradigm == kFixedTextParadigm &&
+           std::strcmp(english->text.data(), "which") == 0 &&
+           WordClassOf(*context.words->Node(q + 1)) == 'n';
+}
+
+} // namespace
+
 void InvertQuestionAfterQuestionWord(TranslationContext &context) {
     if (!context.words)
         return;
@@ -213,8 +227,11 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
             PutIndirectQuestionInOrder(context, q, count);
             continue;
         }
-        WordNode &question = *context.words->Node(q);
-        if (!IsQuestionWord(question))
+        // «Какую книгу ты купил?»: "which" and its noun ask as one question word, and the
+        // auxiliary goes behind the noun ("Which book did you buy?").
+        const int ask = WhichBeforeNoun(context, q) ? q + 1 : q;
+        WordNode &question = *context.words->Node(ask);
+        if (ask == q && !IsQuestionWord(question))
             continue;
         // The subject: a pronoun in the nominative or a nominative noun group, then the verb;
         // or, as in «Где живёт твой брат?», the verb and then a noun subject that ends the
@@ -222,15 +239,15 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
         int subjectEnd = 0;
         int v = 0;
         bool pronoun = false;
-        const WordNode &firstWord = *context.words->Node(q + 1);
+        const WordNode &firstWord = *context.words->Node(ask + 1);
         if (firstWord.codeString[0] == 'm' && firstWord.codeString[rupair::ru::kCase] == '1' &&
             firstWord.GetCount() == 1) {
-            subjectEnd = q + 1;
-            v = q + 2;
+            subjectEnd = ask + 1;
+            v = ask + 2;
             pronoun = true;
         } else if (WordClassOf(firstWord) == 'v') {
-            subjectEnd = NominativeNounGroup(context, q + 2, count);
-            v = q + 1;
+            subjectEnd = NominativeNounGroup(context, ask + 2, count);
+            v = ask + 1;
             // A phrase of a preposition or a place may follow the subject («Когда начинаются
             // уроки в школе?» "When do the lessons begin at school?").
             if (subjectEnd == 0 || subjectEnd + 1 > count ||
@@ -239,7 +256,7 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
                 firstWord.codeString[rupair::ru::verb::kPerson] != '3')
                 continue;
         } else {
-            subjectEnd = NominativeNounGroup(context, q + 1, count);
+            subjectEnd = NominativeNounGroup(context, ask + 1, count);
             v = subjectEnd + 1;
         }
         if (subjectEnd == 0 || v > count)
@@ -287,7 +304,7 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
         if (auxiliary == nullptr || (negated && emptyVerb))
             continue;
         std::string front(auxiliary);
-        const int subjectStart = pronoun ? subjectEnd : v == q + 1 ? q + 2 : q + 1;
+        const int subjectStart = pronoun ? subjectEnd : v == ask + 1 ? ask + 2 : ask + 1;
         // Behind "where" the synthesis gives the subject noun no article of its own; in front
         // of the noun group it would put its article before the auxiliary: the article goes
         // into the auxiliary's text, and the noun takes no other.
@@ -329,7 +346,7 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
                 rest.form = 0;
             }
         }
-        if (v == q + 1)
+        if (v == ask + 1)
             for (int w = v; w < subjectEnd; ++w)
                 context.words->SwapItems(static_cast<std::int16_t>(w),
                                          static_cast<std::int16_t>(w + 1));

@@ -2054,6 +2054,25 @@ TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBehindIt) {
     }
 }
 
+// «Какую книгу ты купил?»: "which" and the noun after it ask as one question word, and the
+// auxiliary goes behind the noun; another attribute asks nothing.
+TEST_F(VerbTransfer, WhichAndItsNounAskAsOneQuestionWord) {
+    for (const char *attribute : {"which", "new"}) {
+        SCOPED_TRACE(attribute);
+        Restart();
+        Add("a4tft", 'a', {{{kFixedText, attribute, 0}}});
+        Add("n40f", 'n', {{{kNounParadigm, "book", 1}}});
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        Verb({{{kVerbParadigm, "buy", 3}}}, "2pe0000");
+        AddFixed('?', "?");
+        InvertQuestionAfterQuestionWord(context);
+        const bool asks = std::string_view(attribute) == "which";
+        EXPECT_EQ(Shape(2), asks ? "book/750/1+did/32000/0" : "book/750/1");
+        // Behind "did" the verb is the fixed text of its base form.
+        EXPECT_EQ(Shape(4), asks ? "buy/32000/0" : "buy/950/3");
+    }
+}
+
 // «Скажите мне, где живёт учитель.»: after a comma the question word opens an indirect
 // question, whose noun subject goes in front of its verb, with "the" behind the question word
 // and no auxiliary; «что» there is "that" and keeps the order.
