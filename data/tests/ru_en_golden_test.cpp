@@ -280,6 +280,14 @@ TEST_F(RuEnTranslation, QuestionWordTakesTheAuxiliaryBeforeTheSubject) {
         {"Почему магазин сегодня закрыт?", "Why is the shop closed today?"},
         {"Почему ты болен?", "Why are you ill?"},
         {"Где ты родился?", "Where were you born?"},
+        // "which" and its noun ask as one question word
+        {"Какую книгу ты купил?", "Which book did you buy?"},
+        {"Какую книгу читает твой брат?", "Which book does your brother read?"},
+        {"Какие книги ты любишь?", "Which books do you like?"},
+        {"Какая книга лежит на столе?", "Which book lies on the table?"},
+        {"Ты родился в Москве?", "Were you born in Moscow?"},
+        {"Твой брат родился в России?", "Was your brother born in Russia?"},
+        {"Он родился в Москве.", "He was born in Moscow."},
         // a phrase of place behind a noun subject that follows its verb
         {"Когда начинаются уроки в школе?", "When do the lessons begin at school?"},
         {"Где живёт учитель в Москве?", "Where does the teacher live in Moscow?"},
@@ -325,6 +333,8 @@ TEST_F(RuEnTranslation, PresentOfStandBeforeAPriceIsCost) {
         {"Эти туфли стоят три тысячи рублей.", "These shoes cost three thousand roubles."},
         {"Билет стоит тысячу рублей.", "The ticket costs a thousand roubles."},
         {"Книга стоила сто рублей.", "The book cost a hundred roubles."},
+        {"Билет стоит 200 рублей.", "The ticket costs 200 roubles."},
+        {"Хлеб стоит 50 рублей.", "The bread costs 50 roubles."},
         {"Стол стоит у окна.", "The table stands by the window."},
         {"Наш дом стоит на улице.", "Our house stands on the street."},
     };
@@ -381,6 +391,15 @@ TEST_F(RuEnTranslation, SubjectBeforeATimePhraseTakesBe) {
         // a date of an ordinal and a month
         {"Сегодня пятое мая.", "Today is the fifth of May."},
         {"Завтра первое января.", "Tomorrow is the first of January."},
+        // time words before a possessive's group
+        {"Сегодня мой день рождения.", "Today is my birthday."},
+        {"Завтра его день рождения.", "Tomorrow is his birthday."},
+        {"Сегодня мой брат дома.", "Today my brother is at home."},
+        // the genitive of the date is the day something happens on
+        {"Он придёт пятого мая.", "He will come on the fifth of May."},
+        {"Пятого мая мы поедем в Москву.", "On the fifth of May we shall go to Moscow."},
+        {"Я родился первого января.", "I was born on the first of January."},
+        {"Урок будет после пятого мая.", "The lesson will be after the fifth of May."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -204,6 +204,20 @@ bool PlacePhraseUpToQuestionMark(TranslationContext &context, int first, int cou
 
 } // namespace
 
+namespace {
+
+// «какой» …: an attribute of the fixed text "which" before its noun, at a sentence start.
+bool WhichBeforeNoun(TranslationContext &context, int q) {
+    const WordNode &which = *context.words->Node(q);
+    const ReadingVariant *english = rupair::GetReadingVariant(which, 0, 0);
+    return WordClassOf(which) == 'a' && which.GetCount() == 1 && english != nullptr &&
+           english->paradigm == kFixedTextParadigm &&
+           std::strcmp(english->text.data(), "which") == 0 &&
+           WordClassOf(*context.words->Node(q + 1)) == 'n';
+}
+
+} // namespace
+
 void InvertQuestionAfterQuestionWord(TranslationContext &context) {
     if (!context.words)
         return;
@@ -213,8 +227,11 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
             PutIndirectQuestionInOrder(context, q, count);
             continue;
         }
-        WordNode &question = *context.words->Node(q);
-        if (!IsQuestionWord(question))
+        // «Какую книгу ты купил?»: "which" and its noun ask as one question word, and the
+        // auxiliary goes behind the noun ("Which book did you buy?").
+        const int ask = WhichBeforeNoun(context, q) ? q + 1 : q;
+        WordNode &question = *context.words->Node(ask);
+        if (ask == q && !IsQuestionWord(question))
             continue;
         // The subject: a pronoun in the nominative or a nominative noun group, then the verb;
         // or, as in «Где живёт твой брат?», the verb and then a noun subject that ends the
@@ -222,15 +239,15 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
         int subjectEnd = 0;
         int v = 0;
         bool pronoun = false;
-        const WordNode &firstWord = *context.words->Node(q + 1);
+        const WordNode &firstWord = *context.words->Node(ask + 1);
         if (firstWord.codeString[0] == 'm' && firstWord.codeString[rupair::ru::kCase] == '1' &&
             firstWord.GetCount() == 1) {
-            subjectEnd = q + 1;
-            v = q + 2;
+            subjectEnd = ask + 1;
+            v = ask + 2;
             pronoun = true;
         } else if (WordClassOf(firstWord) == 'v') {
-            subjectEnd = NominativeNounGroup(context, q + 2, count);
-            v = q + 1;
+            subjectEnd = NominativeNounGroup(context, ask + 2, count);
+            v = ask + 1;
             // A phrase of a preposition or a place may follow the subject («Когда начинаются
             // уроки в школе?» "When do the lessons begin at school?").
             if (subjectEnd == 0 || subjectEnd + 1 > count ||
@@ -239,7 +256,7 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
                 firstWord.codeString[rupair::ru::verb::kPerson] != '3')
                 continue;
         } else {
-            subjectEnd = NominativeNounGroup(context, q + 1, count);
+            subjectEnd = NominativeNounGroup(context, ask + 1, count);
             v = subjectEnd + 1;
         }
         if (subjectEnd == 0 || v > count)
@@ -287,7 +304,7 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
         if (auxiliary == nullptr || (negated && emptyVerb))
             continue;
         std::string front(auxiliary);
-        const int subjectStart = pronoun ? subjectEnd : v == q + 1 ? q + 2 : q + 1;
+        const int subjectStart = pronoun ? subjectEnd : v == ask + 1 ? ask + 2 : ask + 1;
         // Behind "where" the synthesis gives the subject noun no article of its own; in front
         // of the noun group it would put its article before the auxiliary: the article goes
         // into the auxiliary's text, and the noun takes no other.
@@ -329,7 +346,7 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
                 rest.form = 0;
             }
         }
-        if (v == q + 1)
+        if (v == ask + 1)
             for (int w = v; w < subjectEnd; ++w)
                 context.words->SwapItems(static_cast<std::int16_t>(w),
                                          static_cast<std::int16_t>(w + 1));
@@ -431,12 +448,28 @@ void AddBeToDate(TranslationContext &context) {
         const WordNode &month = *context.words->Node(w + 1);
         const ReadingVariant *english = rupair::GetReadingVariant(ordinal, 0, 0);
         const char end = WordClassOf(*context.words->Node(w + 2));
-        // An ordinal ('z' at code position 4) in the nominative, then the genitive of a month
-        // (a date word: 'б' at position 5) and the sentence end.
-        if (WordClassOf(ordinal) != 'a' || ordinal.codeString[4] != 'z' ||
-            !IsNominativeLetter(ordinal.codeString[rupair::ru::kCase]) || english == nullptr ||
+        // An ordinal ('z' at code position 4), then the genitive of a month (a date word: 'б' at
+        // position 5).
+        if (WordClassOf(ordinal) != 'a' || ordinal.codeString[4] != 'z' || english == nullptr ||
             english->paradigm != kFixedTextParadigm || ordinal.GetCount() != 1 ||
-            WordClassOf(month) != 'n' || month.codeString[5] != kDateWord ||
+            WordClassOf(month) != 'n' || month.codeString[5] != kDateWord)
+            continue;
+        // «Он придёт пятого мая.»: the genitive ordinal is the day on which something happens,
+        // "on the fifth of May", wherever it stands; behind a preposition («до пятого мая») the
+        // preposition says how the date is meant ("till the fifth of May"). The genitive has '2'
+        // at the case position, or 'g' where it reads as the accusative too.
+        const char ordinalCase = ordinal.codeString[rupair::ru::kCase];
+        if (ordinalCase == '2' || ordinalCase == 'g') {
+            const bool preposition = w > 1 && WordClassOf(*context.words->Node(w - 1)) == 'p';
+            std::string on = preposition ? "the " : "on the ";
+            on += english->text.data();
+            on += " of";
+            MakeFixedWord(ordinal, on.c_str());
+            ++w;
+            continue;
+        }
+        // In the nominative at the sentence end it is the date itself.
+        if (!IsNominativeLetter(ordinal.codeString[rupair::ru::kCase]) ||
             (end != '.' && end != '!'))
             continue;
         // Time words alone before it are the subject of "is" («Сегодня пятое мая.»); with no
@@ -451,6 +484,31 @@ void AddBeToDate(TranslationContext &context) {
         text += " of";
         MakeFixedWord(ordinal, text.c_str());
         ++w;
+    }
+    // «Сегодня мой день рождения.»: time words alone before a singular nominative noun group
+    // that opens with a possessive or demonstrative ('t' at code position 4; «его», «её», «их»
+    // of class 'б') and the sentence end are the subject of "is" ("Today is my birthday.").
+    const char kPronounOrPossessive = static_cast<char>(platform::oem866("б")[0]);
+    for (int start = 1; start + 2 <= count; ++start) {
+        if (start > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(start - 1))))
+            continue;
+        int first = start;
+        while (first <= count && IsClauseEndTimeWord(*context.words->Node(first)))
+            ++first;
+        if (first == start || first > count)
+            continue;
+        const WordNode &determiner = *context.words->Node(first);
+        const bool possessive = WordClassOf(determiner) == kPronounOrPossessive;
+        const int noun = NominativeNounGroup(context, possessive ? first + 1 : first, count);
+        if (noun <= first || noun + 1 > count ||
+            (!possessive && (WordClassOf(determiner) != 'a' || determiner.codeString[4] != 't')) ||
+            std::strcmp(BeFormFor(*context.words->Node(noun)), "is") != 0)
+            continue;
+        const char end = WordClassOf(*context.words->Node(noun + 1));
+        if (end != '.' && end != '!')
+            continue;
+        rupair::AddVariantToReading(*context.words->Node(first - 1), 0, kFixedTextParadigm, 0, "is",
+                                    1, Markers());
     }
 }
 

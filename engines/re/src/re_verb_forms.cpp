@@ -998,8 +998,12 @@ void AddDoToYesNoQuestion(TranslationContext &context) {
         // "do" such a verb becomes the fixed text of its base form ("Does he sleep?").
         const bool thirdSingular = s.person == '3' && s.single;
         ReadingVariant *lexical = verb.Reading(0)->Variant(0);
+        // A past "be" alone («Ты был дома?»), or with the fixed text of its predicate as a full
+        // form gives it («Ты родился в Москве?» "Were you born in Moscow?").
+        const int variants = verb.Reading(0)->GetCount();
         if (lexical->paradigm == be && (lexical->form == 4 || lexical->form == 5) &&
-            verb.Reading(0)->GetCount() == 1) {
+            (variants == 1 ||
+             (variants == 2 && verb.Reading(0)->Variant(1)->paradigm == kFixedTextParadigm))) {
             PutAuxiliaryBeforeSubject(context, s, FrontAuxiliary::kPastBe);
             continue;
         }
@@ -1675,9 +1679,11 @@ void ChooseCostBeforePrice(TranslationContext &context) {
             !IsActiveVerbReading(second) ||
             std::strcmp(second->Variant(second->GetCount() - 1)->text.data(), "cost") != 0)
             continue;
-        // The price: numerals («двести», «три тысячи») and the noun of a unit of money.
+        // The price: numerals («двести», «три тысячи») or a number of digits («200», class 'h')
+        // and the noun of a unit of money.
         int k = w + 1;
-        while (k <= count && WordClassOf(*context.words->Node(k)) == 'a')
+        while (k <= count && (WordClassOf(*context.words->Node(k)) == 'a' ||
+                              WordClassOf(*context.words->Node(k)) == 'h'))
             ++k;
         const ReadingVariant *unit =
             k > w + 1 && k <= count && WordClassOf(*context.words->Node(k)) == 'n'

@@ -697,6 +697,9 @@ TEST_F(VerbTransfer, PriceChoosesCost) {
           {"a000th2", {{kFixedText, "thousand", 0}}},
           {"n20p", {{kNounParadigm, "dollar", 1}}}},
          "cost"},
+        {"a number of digits and roubles",
+         {{"h000000010", {{kFixedText, "200", 0}}}, {"n20p", {{kNounParadigm, "rouble", 1}}}},
+         "cost"},
         {"numerals and another noun",
          {{"a000th2", two}, {"n20p", {{kNounParadigm, "house", 1}}}},
          "st"},
@@ -1154,6 +1157,28 @@ TEST_F(VerbTransfer, YesNoQuestionTakesDoSupport) {
         {"be after I", "m11e", {{kBe, "", 4}}, 'n', '?', "was/32000/0+you/32000/0", "/32000/0"},
         {"be after they", "m13p", {{kBe, "", 5}}, 'n', '?', "were/32000/0+you/32000/0", "/32000/0"},
         {"be in a statement", "m12e", {{kBe, "", 4}}, 'n', '.', "you/32000/0", "/970/4"},
+        // A past "be" with the fixed text of its predicate («родился» "was born").
+        {"be and a predicate",
+         "m12e",
+         {{kBe, "", 4}, {kFixedText, "born", 0}},
+         'n',
+         '?',
+         "were/32000/0+you/32000/0",
+         "/32000/0+born/32000/0"},
+        {"be and a predicate after she",
+         "m13f",
+         {{kBe, "", 4}, {kFixedText, "born", 0}},
+         'p',
+         '?',
+         "was/32000/0+you/32000/0",
+         "/32000/0+born/32000/0"},
+        {"be and a predicate in a statement",
+         "m12e",
+         {{kBe, "", 4}, {kFixedText, "born", 0}},
+         'n',
+         '.',
+         "you/32000/0",
+         "/970/4+born/32000/0"},
         // "will" of a future goes in front of the pronoun; alone (the future of «быть») the
         // verb keeps no text of its own.
         {"a future",
@@ -2037,6 +2062,25 @@ TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBehindIt) {
     }
 }
 
+// «Какую книгу ты купил?»: "which" and the noun after it ask as one question word, and the
+// auxiliary goes behind the noun; another attribute asks nothing.
+TEST_F(VerbTransfer, WhichAndItsNounAskAsOneQuestionWord) {
+    for (const char *attribute : {"which", "new"}) {
+        SCOPED_TRACE(attribute);
+        Restart();
+        Add("a4tft", 'a', {{{kFixedText, attribute, 0}}});
+        Add("n40f", 'n', {{{kNounParadigm, "book", 1}}});
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        Verb({{{kVerbParadigm, "buy", 3}}}, "2pe0000");
+        AddFixed('?', "?");
+        InvertQuestionAfterQuestionWord(context);
+        const bool asks = std::string_view(attribute) == "which";
+        EXPECT_EQ(Shape(2), asks ? "book/750/1+did/32000/0" : "book/750/1");
+        // Behind "did" the verb is the fixed text of its base form.
+        EXPECT_EQ(Shape(4), asks ? "buy/32000/0" : "buy/950/3");
+    }
+}
+
 // «Скажите мне, где живёт учитель.»: after a comma the question word opens an indirect
 // question, whose noun subject goes in front of its verb, with "the" behind the question word
 // and no auxiliary; «что» there is "that" and keeps the order.
@@ -2487,7 +2531,9 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
 
 // «Сегодня пятое мая.»: a nominative ordinal and the genitive of a month at the sentence end are
 // "the fifth of May", after time words "is the fifth of May"; another case, a word that is no
-// month, a word before that is no time word and a question keep the words.
+// month, a word before that is no time word and a question keep the words. A genitive ordinal
+// («пятого мая») is "on the fifth of May" wherever it stands, "the fifth of May" behind a
+// preposition.
 TEST_F(VerbTransfer, OrdinalAndMonthAreADate) {
     const std::string month = std::string("n0000") + platform::oem866("б").data();
     struct Case {
@@ -2501,9 +2547,13 @@ TEST_F(VerbTransfer, OrdinalAndMonthAreADate) {
     const Case cases[] = {
         {"after a time word", true, "a10nz", month, '.', "is the fifth of/32000/0"},
         {"alone", false, "a10nz", month, '.', "the fifth of/32000/0"},
-        {"another case", true, "a20nz", month, '.', "fifth/32000/0"},
+        {"another case", true, "a30nz", month, '.', "fifth/32000/0"},
         {"another noun", true, "a10nz", "n10m000000", '.', "fifth/32000/0"},
         {"a question", true, "a10nz", month, '?', "fifth/32000/0"},
+        {"the genitive", false, "a20nz", month, '.', "on the fifth of/32000/0"},
+        {"the genitive or accusative", true, "agtkz", month, '.', "on the fifth of/32000/0"},
+        {"the genitive in a question", false, "agtkz", month, '?', "on the fifth of/32000/0"},
+        {"the genitive of another noun", false, "agtkz", "n20m000000", '.', "fifth/32000/0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -2524,6 +2574,51 @@ TEST_F(VerbTransfer, OrdinalAndMonthAreADate) {
     AddFixed('.', ".");
     AddBeToDate(context);
     EXPECT_EQ(Shape(2), "fifth/32000/0");
+    // Behind a preposition the genitive takes no "on": «после пятого мая».
+    Restart();
+    AddFixed('p', "after", "p0");
+    Add("agtkz", 'a', {{{kFixedText, "fifth", 0}}});
+    Add(month, 'n', {{{kFixedText, "May", 0}}});
+    AddFixed('.', ".");
+    AddBeToDate(context);
+    EXPECT_EQ(Shape(2), "the fifth of/32000/0");
+}
+
+// «Сегодня мой день рождения.»: time words alone before a singular nominative noun group that
+// opens with a possessive or demonstrative, then the sentence end, take "is" behind them; a
+// plural, a plain adjective, no time word or a verb after the group keep the words.
+TEST_F(VerbTransfer, TimeWordBeforeAPossessiveGroupTakesIs) {
+    const std::string possessive = platform::oem866("б").data();
+    struct Case {
+        const char *name;
+        bool today;
+        std::string attributeCode;
+        char attributeClass;
+        std::string noun;
+        char after;
+        const char *want; // the first word
+    };
+    const Case cases[] = {
+        {"a possessive", true, "a10mt", 'a', "n10m000000", '.', "today/32000/0+is/32000/0"},
+        {"his", true, possessive, possessive[0], "n10m000000", '!', "today/32000/0+is/32000/0"},
+        {"a plural", true, "a10pt", 'a', "n10p000000", '.', "today/32000/0"},
+        {"a plain adjective", true, "a10m0", 'a', "n10m000000", '.', "today/32000/0"},
+        {"a verb after the group", true, "a10mt", 'a', "n10m000000", 'v', "today/32000/0"},
+        {"no time word", false, "a10mt", 'a', "n10m000000", '.', "my/32000/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        if (c.today)
+            AddFixed('j', "today", "j0");
+        Add(c.attributeCode, c.attributeClass, {{{kFixedText, "my", 0}}});
+        Add(c.noun, 'n', {{{kFixedText, "birthday", 0}}});
+        AddFixed(c.after, "x");
+        if (c.after == 'v')
+            AddFixed('.', ".");
+        AddBeToDate(context);
+        EXPECT_EQ(Shape(1), c.want);
+    }
 }
 
 // «Урок в десять часов.»: a nominative subject and a phrase of time alone before the full stop
