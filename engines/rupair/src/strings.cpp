@@ -140,7 +140,17 @@ void DeleteChars(char *str, std::int16_t index, std::int16_t count) {
 }
 
 void TrimTrailingBlanks(char *str) {
-    int length = static_cast<int>(std::strlen(str));
+    std::size_t length = std::strlen(str);
+    // Padded entry fields end in long runs of blanks: those go eight at a time.
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+    while (length >= 8) {
+        std::uint64_t last;
+        std::memcpy(&last, str + length - 8, sizeof last);
+        if (last != kEightBlanks) {
+            break;
+        }
+        length -= 8;
+    }
     while (length > 0 && str[length - 1] == ' ') {
         --length;
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace rupair {
 namespace {
@@ -208,6 +209,22 @@ TEST(TrimTrailingBlanks, RemovesOnlyTrailingBlanks) {
     char c[] = "";
     TrimTrailingBlanks(c);
     EXPECT_STREQ(c, "");
+}
+
+// Padded fields: runs of blanks of every length up to past two words, after
+// texts that hold long blank runs of their own, end in a blank-like letter or
+// are a single letter.
+TEST(TrimTrailingBlanks, RemovesRunsOfAnyLengthAfterAnyText) {
+    const char *texts[] = {"", "a", "abcdefg", "abcdefgh", "a         b", "x\t", "\xa0"};
+    for (const char *text : texts) {
+        for (int blanks = 0; blanks <= 20; ++blanks) {
+            std::string padded = std::string(text) + std::string(blanks, ' ');
+            std::vector<char> buffer(padded.begin(), padded.end());
+            buffer.push_back('\0');
+            TrimTrailingBlanks(buffer.data());
+            EXPECT_STREQ(buffer.data(), text) << '"' << text << "\" + " << blanks;
+        }
+    }
 }
 
 TEST(LengthPrefixed, RoundTripsInPlace) {
