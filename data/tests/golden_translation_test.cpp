@@ -442,5 +442,27 @@ TEST_F(EnRuTranslation, AQuestionWordBeforeBeTakesNoIndeed) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A negated "will" before a verb with a perfective gives its simple future as the plain
+// "will" does, with «не» or a negating adverb before it and the subject's person; a verb
+// with no perfective keeps «не будет» and the infinitive.
+TEST_F(EnRuTranslation, ANegatedWillTakesThePerfectiveFuture) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"She won't come.", "Она не придёт."},
+        {"She will not come.", "Она не придёт."},
+        {"They will never forget this day.", "Они никогда не забудут этот день."},
+        {"We will never forget you.", "Мы никогда не забудем вас."},
+        {"I will not buy bread.", "Я не куплю хлеб."},
+        {"My sister will not come.", "Моя сестра не придёт."},
+        {"Will you not come?", "Вы не придёте?"},
+        {"They will not sleep.", "Они не будут спать."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

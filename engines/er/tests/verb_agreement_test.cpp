@@ -79,6 +79,34 @@ TEST_F(VerbAgreement, PronounInsideAQuestionOfHaveIsTheSubject) {
     }
 }
 
+// A plural subject gives its person to the simple future of a negated "will": the auxiliary
+// is left as fixed «не» or a negating adverb with it («Они никогда не забудут», not
+// «забудет»), which takes no form.
+TEST_F(VerbAgreement, SimpleFutureAfterTheNegationWordsTakesThePerson) {
+    const Row they{Code("m", {{3, 'm'}, {4, '3'}}), RU("они#"), {{190, 7}}};
+    const Row we{Code("m", {{3, 'm'}, {4, '1'}}), RU("мы#"), {{190, 7}}};
+    const struct {
+        Row subject;
+        std::string auxiliary;
+        std::int16_t agreed;
+    } cases[] = {
+        {they, RU("не#"), 108},
+        {they, RU("никогда не#"), 108},
+        {we, RU("никогда не#"), 106},
+        {they, "@#", 108},
+    };
+    for (const auto &c : cases) {
+        Items({c.subject,
+               {Code("v"), c.auxiliary, {{kFixedTextParadigm, 0}}},
+               {Code("v", {{2, 'm'}, {4, 'f'}}), RU("забуд#"), {{500, 105}}},
+               {Code("."), ".#"}});
+        Groups({1, 3, 4});
+        Level({.kind = ' ', .subjectGroup = 1, .verbGroupNo = 1, .endGroup = 3}, {2});
+        TransferVerbForm(*context, 1, 3, 4);
+        EXPECT_EQ(Form(3), c.agreed) << c.auxiliary << " " << c.subject.text;
+    }
+}
+
 TEST_F(VerbAgreement, PluralVerbOfASingularSubjectLosesItsPluralOffset) {
     SimpleClause({Code("m", {{3, 'e'}}), RU("он#"), {{190, 1}}}, Code("v0m"), 6);
     EXPECT_EQ(Form(2), 3);

@@ -310,6 +310,17 @@ void GenderOffsetBetween(TranslationContext &c, int first, int head, bool skipBe
             AddGenderOffset(c, k, kind, gender, person, number, head);
 }
 
+// A fixed text of a negating adverb and «не» left where the auxiliary stood ("never" before
+// the simple future: «никогда не»); it carries no form, so the verb after it takes the person.
+bool IsNegationWords(const TranslationContext &c, int item) {
+    static constexpr auto kBlankNot = Ru(" не#");
+    const char *text = Text(c, item);
+    const std::size_t length = std::strlen(text);
+    const std::size_t tail = std::strlen(kBlankNot.data());
+    return Paradigm(c, item) == kFixedTextParadigm && length > tail &&
+           std::strcmp(text + length - tail, kBlankNot.data()) == 0;
+}
+
 } // namespace
 
 namespace verbform {
@@ -480,7 +491,7 @@ void AgreeVerbGroup(TranslationContext &context, int group, char kind, char pers
             if (number != 'm')
                 return;
             if (At(c, h, 8) == 'h' || TextIs(c, first, "#") || TextIs(c, first, "@#") ||
-                TextIs(c, first, Ru("не#").data()))
+                TextIs(c, first, Ru("не#").data()) || IsNegationWords(c, first))
                 person1(h, 3);
             else
                 person1(first, 3);

@@ -978,6 +978,21 @@ void EmptyAuxiliaryPairs(VerbWalk &w) {
     w.SetParadigm(w.a, 1, 0);
 }
 
+// The words a negation moved before the auxiliary's own word: "не", or the
+// negating adverb with it ("никогда не"), so that they stay when the verb takes
+// the simple future and the auxiliary's word goes.
+void KeepNegationOfAuxiliary(VerbWalk &w) {
+    char words[kItemTextLength + 1] = {};
+    rupair::CopyString(w.Text(w.a), words, kItemTextLength);
+    char *blank = std::strrchr(words, ' ');
+    if (blank == nullptr) {
+        w.Fixed(w.a, kNot.data());
+        return;
+    }
+    *blank = 0;
+    w.Fixed(w.a, words);
+}
+
 Flow FutureOrWould(VerbWalk &w, int) { // 54
     if (w.G(4) == 'f') {
         const int p = w.FirstParadigmIn(w.h, 400, kFixedTextParadigm);
@@ -986,7 +1001,10 @@ Flow FutureOrWould(VerbWalk &w, int) { // 54
             if (noSimple || (w.N() == 0 && w.nMark != 'n' && w.At(w.h, 4) != 'i' &&
                              w.At(w.h, kCodeClass) != 'g' && !IsMissingEnding(w.context, p, 17))) {
                 MakeCompoundFuture(w, w.h);
-                w.Fixed(w.a, w.Negated(w.a) ? kNot.data() : "@");
+                if (w.Negated(w.a))
+                    KeepNegationOfAuxiliary(w);
+                else
+                    w.Fixed(w.a, "@");
             } else {
                 w.ChangeForms(
                     w.h, [](int) { return true; },
