@@ -464,5 +464,23 @@ TEST_F(EnRuTranslation, ANegatedWillTakesThePerfectiveFuture) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A question of "have" with "not" after its pronoun subject keeps «не» before the verb, and
+// the verb agrees with the pronoun; "never" there goes the same way.
+TEST_F(EnRuTranslation, NotAfterThePronounOfAQuestionOfHaveStaysBeforeTheVerb) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Has she not come?", "Она не пришла?"},
+        {"Have they not come?", "Они не пришли?"},
+        {"Has he not read the book?", "Он не читал книгу?"},
+        {"Has she not seen the film?", "Она не видела фильм?"},
+        {"Has she come?", "Она пришла?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

@@ -555,6 +555,38 @@ TEST_F(VerbWalkTest, NegationMoves) {
     }
 }
 
+// A question of "have" with "not" after its pronoun subject: the empty auxiliary stays
+// empty and «не» stays before the verb ("Has she not come?" «Она не пришла?»); a negation
+// right after the auxiliary still moves onto it.
+TEST_F(VerbWalkTest, NegationAfterAPronounSubjectStaysInPlace) {
+    const std::string notHash = RU("не#");
+    const struct {
+        const char *name;
+        std::string secondCode;
+        std::string thirdCode;
+        int negation;
+        std::string want[3];
+    } kCases[] = {
+        {"has she not", Code("m"), Code("f"), 3, {"@#", RU("она#"), notHash}},
+        {"has not she", Code("f"), Code("m"), 2, {notHash, "@#", RU("она#")}},
+    };
+    for (const auto &c : kCases) {
+        Set(1, Code("v6"), "@#", {{kFixedTextParadigm, 0}});
+        Set(2, c.secondCode, c.negation == 2 ? notHash : RU("она#"), {{kFixedTextParadigm, 0}});
+        Set(3, c.thirdCode, c.negation == 3 ? notHash : RU("она#"), {{kFixedTextParadigm, 0}});
+        Chunk(3);
+        context->verbGroup.activeGroupCode = nullptr;
+        context->verbGroup.groupCode.fill('0');
+        context->verbGroup.pendingNegation = static_cast<std::int16_t>(c.negation);
+        context->verbGroup.particleItem = 0;
+        MoveNegation(*context, 1);
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(TextOf(k), c.want[k - 1]) << c.name << " item " << k;
+        EXPECT_EQ(context->verbGroup.pendingNegation, 0) << c.name;
+        EXPECT_EQ(context->verbGroup.groupCode[26], '\xEF') << c.name;
+    }
+}
+
 TEST_F(VerbWalkTest, AuxiliaryWords) {
     Set(1, Code("v"), RU("не#"), {{450, 5}});
     Set(2, Code("v"), "", {{450, 5}});

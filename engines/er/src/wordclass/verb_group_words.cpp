@@ -42,6 +42,14 @@ bool ObjectFollows(const Items &items, int head) {
            items.AtIn(head + 1, kCodeFeature, "t8");
 }
 
+// True when a pronoun (class 'm') stands after the auxiliary and before the negation.
+bool PronounBetween(const Items &items, int auxiliary, int negation) {
+    for (int k = auxiliary + 1; k < negation; ++k)
+        if (items.At(k, kCodeClass) == 'm')
+            return true;
+    return false;
+}
+
 } // namespace
 
 void MoveNegation(TranslationContext &context, int target) {
@@ -55,6 +63,10 @@ void MoveNegation(TranslationContext &context, int target) {
             // "уже#" becomes "уже не#"; the target stays empty.
             items.OpenEnd(n);
             items.SetJoined(n, items.Text(n), kNotHash.data());
+        } else if (PronounBetween(items, target, n)) {
+            // "Has she not come?": the subject pronoun stands between the empty auxiliary
+            // and "not", so «не» stays where "not" is, before the verb («Она не пришла?»).
+            items.SetText(n, kNotHash.data());
         } else {
             items.SetText(n, "@#");
             items.SetText(target, kNotHash.data());
