@@ -406,8 +406,9 @@ TEST_F(EnRuTranslation, AnAdverbOfANegatedPassiveGoesBeforeBe) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
-// A possessive of the subject is «свой» behind the verb, for every person, and none before a
-// part of the subject's own body; a group that a verb follows keeps its own word.
+// A possessive of the subject is «свой» behind the verb, for every person and for a noun
+// subject of its gender or number, and none before a part of the subject's own body; a group
+// that a verb follows, and a noun of another gender or after a preposition, keep their word.
 TEST_F(EnRuTranslation, APossessiveOfTheSubjectIsSvoi) {
     struct Case {
         std::string text;
@@ -421,6 +422,11 @@ TEST_F(EnRuTranslation, APossessiveOfTheSubjectIsSvoi) {
         {"I think my brother is at home.", "Я думаю, что мой брат дома."},
         {"Where is your homework?", "Где ваше домашнее задание?"},
         {"Give me your hand.", "Дайте мне вашу руку."},
+        {"The boy took his bag.", "Мальчик взял свою сумку."},
+        {"The girl took her bag.", "Девочка взяла свою сумку."},
+        {"The children took their bags.", "Дети взяли свои сумки."},
+        {"The boy took her bag.", "Мальчик взял её сумку."},
+        {"The mother of the boy took his bag.", "Мать мальчика взяла его сумку."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -363,6 +363,65 @@ TEST_F(NounWalkTest, APossessiveOfTheSubjectBecomesSvoi) {
     }
 }
 
+// A noun subject before the verb owns "his" when masculine, "her" when feminine and "their"
+// when plural («Мальчик взял свою сумку», «Дети взяли свои сумки»); a noun of another gender
+// or number, a noun after a preposition ("the mother of the boy") and "my" keep their word,
+// and a noun between the verb and the possessive is passed over for the subject before it.
+TEST_F(NounWalkTest, APossessiveOfANounSubjectBecomesSvoi) {
+    const auto file = folder.File("FLEX.");
+    ASSERT_TRUE(
+        tvdata::BuildFlexFromText(
+            "bases 0 0 0 0 0 400 0 0 0 0 0 0 0 0 0 0 300 400\ngender 5 m1\ngender 6 g5\n", file)
+            .ok);
+    ASSERT_EQ(LoadFlexTables(Tables(), file.string().c_str()), kLoaded);
+    const std::string his = RU("его#");
+    const std::string her = RU("её#");
+    const std::string their = RU("их#");
+    const std::string my = RU("м#");
+    const std::string own = RU("св#");
+    const Row boy{Code("n"), "a#", {{5, 1}}};
+    const Row girl{Code("n"), "b#", {{6, 1}}};
+    const Row children{Code("n", {{3, 'm'}}), "c#", {{5, 7}}};
+    const Row verb{Code("v"), "w#"};
+    const Row of{Code("p"), "of#"};
+    const Row the{Code("t"), "@#"};
+    const struct {
+        const char *name;
+        std::vector<Row> items;
+        std::string possessive;
+        std::int16_t paradigm;
+        std::string want;
+    } kCases[] = {
+        {"the boy and his", {boy, verb}, his, kFixedTextParadigm, own},
+        {"the girl and her", {girl, verb}, her, kFixedTextParadigm, own},
+        {"the children and their", {children, verb}, their, kFixedTextParadigm, own},
+        {"the boy and her", {boy, verb}, her, kFixedTextParadigm, her},
+        {"the girl and his", {girl, verb}, his, kFixedTextParadigm, his},
+        {"the boy and their", {boy, verb}, their, kFixedTextParadigm, their},
+        {"the children and his", {children, verb}, his, kFixedTextParadigm, his},
+        {"the mother of the boy and his", {girl, of, the, boy, verb}, his, kFixedTextParadigm, his},
+        {"the girl, a verb, the boy and her", {girl, verb, boy}, her, kFixedTextParadigm, own},
+        {"the boy and my", {boy, verb}, my, 321, my},
+    };
+    for (const auto &c : kCases) {
+        std::vector<Row> rows = c.items;
+        rows.push_back({Code("s0"), c.possessive, {{c.paradigm, 1}}});
+        const int possessive = static_cast<int>(rows.size());
+        rows.push_back({Code("n"), "d#", {{5, 1}}});
+        Items(std::initializer_list<Row>{});
+        int k = 0;
+        for (const Row &row : rows) {
+            Set(++k, row.code, row.text);
+            const Pair pair = row.pairs.empty() ? Pair{kFixedTextParadigm, 0} : row.pairs[0];
+            Item(k).paradigms[0] = pair.first;
+            Item(k).forms[0] = pair.second;
+        }
+        Chunk(k);
+        UseReflexivePossessive(*context, possessive);
+        EXPECT_EQ(TextOf(possessive), c.want) << c.name;
+    }
+}
+
 } // namespace noun_network_test
 } // namespace
 } // namespace erxlat::testing

@@ -480,6 +480,44 @@ void ResolvePossessivePronoun(TranslationContext &context, int item) {
     }
 }
 
+namespace {
+
+// The possessive of the subject: «свой», or no word before a part of the subject's own body
+// («Она сломала руку», «Я вымыл руки»: code position 12 'т' of the noun).
+void UseOwnPossessive(TranslationContext &context, int item) {
+    int noun = item + 1;
+    while (noun < context.itemCount && InSet(CodeAt(context, noun, kCodeClass), Ru("ae")))
+        ++noun;
+    const bool bodyPart =
+        CodeAt(context, noun, kCodeClass) == 'n' && CodeAt(context, noun, 12) == RuChar("т");
+    if (bodyPart)
+        SetItemTranslation(context, item, kFixedTextParadigm, 0, "");
+    else
+        SetItemTranslation(context, item, kReflexivePossessiveParadigm, 1, kOwnStem.data());
+}
+
+// A noun subject before the verb owns "his" when it is a masculine noun, "her" when a feminine
+// one and "their" when a plural one ("The boy took his bag" «Мальчик взял свою сумку»), unless
+// a preposition makes it a group of its own ("The mother of the boy took his bag": the boy is
+// not the subject).
+bool OwnsAsSubject(TranslationContext &context, int noun, bool feminine, bool plural) {
+    int before = noun - 1;
+    while (before >= 1 && InSet(CodeAt(context, before, kCodeClass), Ru("atsh")))
+        --before;
+    if (before >= 1 && CodeAt(context, before, kCodeClass) == 'p')
+        return false;
+    const bool nounPlural = CodeAt(context, noun, 3) == 'm';
+    if (plural || nounPlural)
+        return plural && nounPlural;
+    const int p = ReadItem(context, noun).paradigms[0];
+    if (p < 1 || p > 300)
+        return false;
+    const char gender = Tables().flex.agreement[static_cast<std::size_t>(2 * (p - 1))];
+    return gender == (feminine ? 'g' : 'm');
+}
+
+} // namespace
+
 // "his", "her" and "their" in a group behind the verb whose subject is "he", "she" or "they"
 // stand for that subject: Russian says «свой», declined as «мой» (paradigm 321) by the group's
 // agreement («Он написал письмо своей матери»). A possessive inside the subject's own group
@@ -507,6 +545,7 @@ void UseReflexivePossessive(TranslationContext &context, int item) {
         if (possessive.paradigms[0] == kFixedTextParadigm &&
             std::strcmp(possessive.text, o.text.data()) == 0)
             owner = &o;
+    const bool thirdPerson = owner != nullptr;
     Owner person{};
     if (owner == nullptr)
         for (const PersonOwner &o : kPersonOwners)
@@ -540,24 +579,16 @@ void UseReflexivePossessive(TranslationContext &context, int item) {
             return;
         if (c == 'v')
             verb = true;
+        if (c == 'n' && verb) {
+            if (thirdPerson && OwnsAsSubject(context, k, owner->paradigm == 251, owner->form == 7))
+                UseOwnPossessive(context, item);
+            return;
+        }
         // "you" («вы») carries no personal mark of its own.
         const bool you = it.paradigms[0] == 255 && it.forms[0] == 7;
         if (c == 'm' && (it.code[6] == 'p' || you)) {
-            if (verb && it.paradigms[0] == owner->paradigm && it.forms[0] == owner->form) {
-                // A part of the subject's own body has no possessive in Russian («Она сломала
-                // руку», «Я вымыл руки»): code position 12 'т' of the noun.
-                int noun = item + 1;
-                while (noun < context.itemCount &&
-                       InSet(CodeAt(context, noun, kCodeClass), Ru("ae")))
-                    ++noun;
-                const bool bodyPart = CodeAt(context, noun, kCodeClass) == 'n' &&
-                                      CodeAt(context, noun, 12) == RuChar("т");
-                if (bodyPart)
-                    SetItemTranslation(context, item, kFixedTextParadigm, 0, "");
-                else
-                    SetItemTranslation(context, item, kReflexivePossessiveParadigm, 1,
-                                       kOwnStem.data());
-            }
+            if (verb && it.paradigms[0] == owner->paradigm && it.forms[0] == owner->form)
+                UseOwnPossessive(context, item);
             return;
         }
     }
