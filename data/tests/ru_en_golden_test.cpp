@@ -1031,6 +1031,27 @@ TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// The possession of «у» in the past and the future: the owner, a person or a personal pronoun,
+// is the subject of "had" or "will have"; the phrases of «у меня будет» give the same.
+TEST_F(RuEnTranslation, PastAndFuturePossessionTakeHave) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"У брата будет экзамен.", "The brother will have an exam."},
+        {"У меня была собака.", "I had a dog."},
+        {"У неё была красивая кошка.", "She had a beautiful cat."},
+        {"У нас были гости.", "We had guests."},
+        {"У моего друга будет день рождения.", "My friend will have a birthday."},
+        {"Вчера у брата был экзамен.", "Yesterday the brother had an exam."},
+        {"У мамы будет отпуск.", "Mom will have a holiday."},
+        {"У меня будет экзамен.", "I will have an exam."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // «любить» is "like" with a thing as its object and "love" with a person; a perfective past is
 // the simple past unless a word ties it to the present («уже», «ещё не»), and the conditional
 // keeps its "have"; a thing lies "on the table" of the room it is in.

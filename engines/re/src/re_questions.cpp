@@ -873,6 +873,121 @@ void AskHowManyOwnerHas(TranslationContext &context) {
     }
 }
 
+void AddHaveToPastOrFuturePossession(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr auto kU = platform::oem866("у");
+    static constexpr auto kCapitalU = platform::oem866("У");
+    static constexpr auto kWasMasculine = platform::oem866("был");
+    static constexpr auto kWasFeminine = platform::oem866("была");
+    static constexpr auto kWasNeuter = platform::oem866("было");
+    static constexpr auto kWerePlural = platform::oem866("были");
+    static constexpr auto kWillBe = platform::oem866("будет");
+    static constexpr auto kWillBePlural = platform::oem866("будут");
+    // The forms of «быть» and the English of the possession in their tense.
+    struct Tense {
+        std::string_view form;
+        const char *have;
+    };
+    static constexpr Tense kTenses[] = {
+        {kWasMasculine.view(), "had"}, {kWasFeminine.view(), "had"},
+        {kWasNeuter.view(), "had"},    {kWerePlural.view(), "had"},
+        {kWillBe.view(), "will have"}, {kWillBePlural.view(), "will have"},
+    };
+    const char kPersonKind = static_cast<char>(platform::oem866("ч")[0]);
+    const int count = context.words->GetCount();
+    for (int start = 1; start + 3 <= count; ++start) {
+        const std::string_view opener(context.words->Node(start)->tokenText.data());
+        if ((opener != kU.view() && opener != kCapitalU.view()) ||
+            !OnlyTimeWordsBefore(context, start))
+            continue;
+        // The owner: a personal pronoun, or a noun behind the attributes of its group.
+        int owner = start + 1;
+        while (owner < count && WordClassOf(*context.words->Node(owner)) == 'a')
+            ++owner;
+        WordNode &ownerNode = *context.words->Node(owner);
+        const char ownerClass = WordClassOf(ownerNode);
+        if ((ownerClass != 'n' && ownerClass != 'm') || (ownerClass == 'm' && owner != start + 1) ||
+            ownerNode.codeString[rupair::ru::kCase] == '1' || owner + 2 > count)
+            continue;
+        // A noun owner is a person («у брата», «у моего друга»); by a thing «у» is the place:
+        // «У окна была собака.» "The dog was by the window."
+        if (ownerClass == 'n' && ownerNode.codeString[rupair::ru::noun::kKind] != kPersonKind &&
+            ownerNode.codeString[4] != 'p')
+            continue;
+        WordNode &be = *context.words->Node(owner + 1);
+        const std::string_view form(be.tokenText.data());
+        const Tense *tense = nullptr;
+        for (const Tense &t : kTenses)
+            if (form == t.form)
+                tense = &t;
+        if (tense == nullptr || WordClassOf(be) != 'v' || be.GetCount() != 1 ||
+            be.Reading(0)->GetCount() != 1)
+            continue;
+        // Up to the full stop a noun group alone, which starts and ends with a word of its own.
+        int end = owner + 2;
+        for (; end <= count; ++end) {
+            const char c = WordClassOf(*context.words->Node(end));
+            if (c != 'n' && c != 'a' && c != 'h' && c != 'c')
+                break;
+        }
+        if (end == owner + 2 || end > count ||
+            WordClassOf(*context.words->Node(owner + 2)) == 'c' ||
+            WordClassOf(*context.words->Node(end - 1)) == 'c')
+            continue;
+        const char last = WordClassOf(*context.words->Node(end));
+        if (last != '.' && last != '!')
+            continue;
+        // A numeral's noun keeps the genitive the numeral governs, which the clause reads as
+        // no object of "had": such a group is left as it is («У него было две сестры.»).
+        bool counted = false;
+        for (int k = owner + 2; k < end; ++k)
+            counted = counted || (WordClassOf(*context.words->Node(k)) == 'a' &&
+                                  context.words->Node(k)->codeString[rupair::ru::kKind] == 'h');
+        if (counted)
+            continue;
+        // "have" is a verb of fixed text in the owner's person and number, as the dictionary's
+        // phrases «у меня будет» are: the synthesis gives the first person its pronoun, the
+        // others name theirs, and a noun owner becomes the nominative subject before it.
+        const char person =
+            ownerClass == 'm' ? ownerNode.codeString[rupair::ru::noun::kPerson] : '3';
+        const bool plural = ownerNode.codeString[rupair::ru::kGender] == 'p';
+        std::string have = tense->have;
+        if (ownerClass == 'm' && person != '1')
+            have = std::string(SubjectOfDative(ownerNode)) + " " + have;
+        // The owner's group is the nominative subject, a known person: "the" takes the place of
+        // «у» unless the noun takes no article (a name, «мама») or a possessive or demonstrative
+        // opens the group ('t' at code position 4: "My friend will have a birthday.").
+        bool definite =
+            ownerClass == 'n' && ownerNode.codeString[rupair::ru::noun::kArticle] != 't';
+        for (int k = start + 1; k < owner; ++k)
+            definite = definite && context.words->Node(k)->codeString[4] != 't';
+        MakeFixedWord(*context.words->Node(start), definite ? "the" : "");
+        if (ownerClass == 'm') {
+            MakeFixedWord(ownerNode, "");
+        } else {
+            for (int k = start + 1; k <= owner; ++k)
+                context.words->Node(k)->codeString[rupair::ru::kCase] = '1';
+            ownerNode.codeString[rupair::ru::noun::kArticle] = 't';
+        }
+        // The thing had is the object, no second subject ("She had a beautiful cat.").
+        for (int k = owner + 2; k < end; ++k)
+            if (WordNode &thing = *context.words->Node(k);
+                (WordClassOf(thing) == 'n' || WordClassOf(thing) == 'a') &&
+                thing.codeString[rupair::ru::kCase] == '1')
+                thing.codeString[rupair::ru::kCase] = '4';
+        MakeFixedWord(be, have.c_str());
+        be.codeString.fill(' ');
+        be.codeString[0] = 'v';
+        be.codeString[1] = person == '1' ? '1' : person == '2' ? '2' : '3';
+        be.codeString[2] = 'r';
+        be.codeString[3] = plural ? 'p' : 'e';
+        be.codeString[4] = be.codeString[5] = be.codeString[6] = '0';
+        be.codeString[kClassPos] = 'v';
+        start = end;
+    }
+}
+
 void MakeDativeOfAgeTheSubject(TranslationContext &context) {
     if (!context.words)
         return;

@@ -133,6 +133,11 @@ void MakeDativeOfStateTheSubject(TranslationContext &context);
 // question mark ask how many of the noun the owner has ("How many brothers do you have?", "How
 // much time does he have?").
 void AskHowManyOwnerHas(TranslationContext &context);
+// «У брата будет экзамен.», «У меня была собака.»: a sentence that opens with «у» and its owner
+// (behind time words at most), then a past or future form of «быть» and a noun group alone up to
+// the full stop, is a possession in that tense: the owner becomes the subject of "had" or "will
+// have" ("The brother will have an exam.", "I had a dog.").
+void AddHaveToPastOrFuturePossession(TranslationContext &context);
 // «Мне двадцать пять лет.»: a dative pronoun before the numerals of an age and «лет», «год» or
 // «года» at the sentence end is the subject of "be" ("I am twenty five years old."), of its past
 // or future after «было», «будет» ("I was twenty years old.", "He will be ten years old.").

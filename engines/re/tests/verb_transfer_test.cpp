@@ -2529,6 +2529,139 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
     }
 }
 
+// «У брата будет экзамен.», «У меня была собака.»: «у», an owner of a person, a past or future
+// form of «быть» and a noun group alone up to the full stop are the owner's "had" or "will have":
+// "the" (or nothing) in the place of «у», the noun owner the nominative subject, the thing no
+// second nominative, "have" a verb of fixed text of the owner's person. A thing as the owner (the
+// place «у окна»), a question, another verb, a numeral in the group and a word before that is no
+// time word keep the words.
+TEST_F(VerbTransfer, PastOrFuturePossessionTakesHave) {
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        std::vector<std::string> tokens; // the tokens the step reads, "" for none
+        const char *want;                // each word's first text, joined by "|"
+        int be;                          // the «быть» word, 0 where nothing changes
+        const char *verb;                // its first four code letters after the step
+    };
+    const std::string person = platform::oem866("ч").data();
+    const Word u{"p0", {{kFixedText, "at", 0}}};
+    const Word brother{"n20m0" + person, {{kNounParadigm, "brother", 1}}};
+    const Word window{"n20n00", {{kNounParadigm, "window", 1}}};
+    const Word me{"m21e", {{604, "", 2}}};
+    const Word her{"m23f", {{607, "", 2}}};
+    const Word us{"m21p", {{608, "", 2}}};
+    const Word my{"a20mt", {{kFixedText, "my", 0}}};
+    const Word will{"v3fe0b", {{kFixedText, "will", 0}}};
+    const Word was{"v3pf0b000", {{kBe, "", 4}}};
+    const Word stands{"v3re00000", {{kVerbParadigm, "stand", 1}}};
+    const Word exam{"n10m000000", {{kNounParadigm, "exam", 1}}};
+    const Word two{"a000th2", {{kFixedText, "two", 0}}};
+    const Word sisters{"n20f000000", {{kNounParadigm, "sister", 1}}};
+    const Word tomorrow{"j0", {{kFixedText, "tomorrow", 0}}};
+    const Word cat{"n10f000000", {{kNounParadigm, "cat", 1}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Word question{"?", {{kFixedText, "?", 0}}};
+    const std::string at = platform::oem866("у").data();
+    const std::string atCapital = platform::oem866("У").data();
+    const std::string willBe = platform::oem866("будет").data();
+    const std::string wasFeminine = platform::oem866("была").data();
+    const std::string werePlural = platform::oem866("были").data();
+    const std::string costs = platform::oem866("стоит").data();
+    const Case cases[] = {
+        {"a noun owner and the future",
+         {u, brother, will, exam, stop},
+         {atCapital, "", willBe, "", ""},
+         "the|brother|will have|exam|.",
+         3,
+         "v3re"},
+        {"the first person and the past",
+         {u, me, was, exam, stop},
+         {atCapital, "", wasFeminine, "", ""},
+         "||had|exam|.",
+         3,
+         "v1re"},
+        {"the third person names its pronoun",
+         {u, her, was, cat, stop},
+         {atCapital, "", wasFeminine, "", ""},
+         "||she had|cat|.",
+         3,
+         "v3re"},
+        {"a plural owner",
+         {u, us, was, exam, stop},
+         {atCapital, "", werePlural, "", ""},
+         "||had|exam|.",
+         3,
+         "v1rp"},
+        {"a possessive before the owner",
+         {u, my, brother, will, exam, stop},
+         {atCapital, "", "", willBe, "", ""},
+         "|my|brother|will have|exam|.",
+         4,
+         "v3re"},
+        {"after a time word",
+         {tomorrow, u, brother, will, exam, stop},
+         {"", at, "", willBe, "", ""},
+         "tomorrow|the|brother|will have|exam|.",
+         4,
+         "v3re"},
+        {"a thing is the place",
+         {u, window, was, cat, stop},
+         {atCapital, "", wasFeminine, "", ""},
+         "at|window||cat|.",
+         0,
+         ""},
+        {"a question",
+         {u, brother, will, exam, question},
+         {atCapital, "", willBe, "", ""},
+         "at|brother|will|exam|?",
+         0,
+         ""},
+        {"another verb",
+         {u, brother, stands, exam, stop},
+         {atCapital, "", costs, "", ""},
+         "at|brother|stand|exam|.",
+         0,
+         ""},
+        {"a numeral in the group",
+         {u, brother, was, two, sisters, stop},
+         {atCapital, "", wasFeminine, "", "", ""},
+         "at|brother||two|sister|.",
+         0,
+         ""},
+        {"a word before that is no time word",
+         {cat, u, brother, will, exam, stop},
+         {"", at, "", willBe, "", ""},
+         "cat|at|brother|will|exam|.",
+         0,
+         ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        for (int w = 1; w <= Count(); ++w)
+            std::snprintf(Node(w).tokenText.data(), Node(w).tokenText.size(), "%s",
+                          c.tokens[static_cast<std::size_t>(w - 1)].c_str());
+        AddHaveToPastOrFuturePossession(context);
+        std::string words;
+        for (int w = 1; w <= Count(); ++w)
+            words += (w > 1 ? "|" : "") + FirstText(w);
+        EXPECT_EQ(words, c.want);
+        if (c.be == 0)
+            continue;
+        EXPECT_EQ(Code(c.be, 0, 4), c.verb);
+        EXPECT_EQ(ClassOf(c.be), 'v');
+        // The thing had is no nominative any more; a noun owner is, and takes no article of its
+        // own.
+        EXPECT_EQ(Code(c.be + 1, 1, 1), "4");
+        if (c.words[static_cast<std::size_t>(c.be - 2)].code[0] == 'n') {
+            EXPECT_EQ(Code(c.be - 1, 1, 1), "1");
+            EXPECT_EQ(Code(c.be - 1, 10, 1), "t");
+        }
+    }
+}
+
 // «Сегодня пятое мая.»: a nominative ordinal and the genitive of a month at the sentence end are
 // "the fifth of May", after time words "is the fifth of May"; another case, a word that is no
 // month, a word before that is no time word and a question keep the words. A genitive ordinal
