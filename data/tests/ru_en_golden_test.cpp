@@ -1031,6 +1031,29 @@ TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// The age of a dative noun group: its subject of "be" and the question "how old"; the pronouns'
+// phrases say the same.
+TEST_F(RuEnTranslation, AgeOfADativeNounGroup) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Моей дочери пять лет.", "My daughter is five years old."},
+        {"Брату десять лет.", "The brother is ten years old."},
+        {"Маме пятьдесят лет.", "Mom is fifty years old."},
+        {"Моему сыну один год.", "My son is one year old."},
+        {"Нашим детям пять лет.", "Our children are five years old."},
+        {"Сколько лет твоему сыну?", "How old is your son?"},
+        {"Сколько лет брату?", "How old is the brother?"},
+        {"Сколько лет этому дому?", "How old is this house?"},
+        {"Сколько тебе лет?", "How old are you?"},
+        {"Мне двадцать лет.", "I am twenty years old."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // The possession of «у» in the past and the future: the owner, a person or a personal pronoun,
 // is the subject of "had" or "will have"; the phrases of «у меня будет» give the same.
 TEST_F(RuEnTranslation, PastAndFuturePossessionTakeHave) {

@@ -1041,6 +1041,94 @@ void MakeDativeOfAgeTheSubject(TranslationContext &context) {
     }
 }
 
+void MakeDativeNounOfAgeTheSubject(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr auto kYears = platform::oem866("лет");
+    static constexpr auto kYear = platform::oem866("год");
+    static constexpr auto kYearGenitive = platform::oem866("года");
+    static constexpr auto kHowMuch = platform::oem866("сколько");
+    static constexpr auto kCapitalHowMuch = platform::oem866("Сколько");
+    // The end of the dative group that starts at w (attributes that are no numerals, then the
+    // noun), 0 where there is none.
+    const auto dativeGroup = [&](int w) {
+        int noun = w;
+        while (noun < context.words->GetCount() && WordClassOf(*context.words->Node(noun)) == 'a' &&
+               context.words->Node(noun)->codeString[rupair::ru::kKind] != 'h')
+            ++noun;
+        // A case letter that reads as the dative («брату» '3', «маме», «дочери» one of more
+        // cases).
+        static constexpr auto kDativeLetters = platform::oem866("3jиwбюжщцs");
+        const WordNode &head = *context.words->Node(noun);
+        if (WordClassOf(head) != 'n' ||
+            kDativeLetters.view().find(head.codeString[rupair::ru::kCase]) ==
+                std::string_view::npos ||
+            head.GetCount() != 1)
+            return 0;
+        return noun;
+    };
+    // The group becomes the nominative subject, a known person unless a possessive or a
+    // demonstrative opens it or the noun takes no article («маме»); true if it takes "the".
+    const auto makeSubject = [&](int w, int noun) {
+        const bool definite = DefiniteSubject(context, w, noun, true);
+        for (int g = w; g <= noun; ++g)
+            context.words->Node(g)->codeString[rupair::ru::kCase] = '1';
+        context.words->Node(noun)->codeString[rupair::ru::noun::kArticle] = definite ? 'z' : 't';
+        return definite;
+    };
+    const int count = context.words->GetCount();
+    for (int w = 1; w + 3 <= count; ++w) {
+        // «Сколько лет твоему сыну?» "How old is your son?"
+        if (const std::string_view first(context.words->Node(w)->tokenText.data());
+            (first == kHowMuch.view() || first == kCapitalHowMuch.view()) &&
+            std::string_view(context.words->Node(w + 1)->tokenText.data()) == kYears.view() &&
+            (w == 1 || IsSentenceEndClass(WordClassOf(*context.words->Node(w - 1))))) {
+            const int noun = dativeGroup(w + 2);
+            if (noun == 0 || noun + 1 > count || WordClassOf(*context.words->Node(noun + 1)) != '?')
+                continue;
+            const bool plural = context.words->Node(noun)->codeString[rupair::ru::kGender] == 'p';
+            const bool definite = makeSubject(w + 2, noun);
+            context.words->Node(noun)->codeString[rupair::ru::noun::kArticle] = 't';
+            MakeFixedWord(*context.words->Node(w), "how old");
+            MakeFixedWord(*context.words->Node(w + 1), plural     ? (definite ? "are the" : "are")
+                                                       : definite ? "is the"
+                                                                  : "is");
+            w = noun + 1;
+            continue;
+        }
+        if (!OnlyTimeWordsBefore(context, w))
+            continue;
+        const int noun = dativeGroup(w);
+        if (noun == 0)
+            continue;
+        WordNode &head = *context.words->Node(noun);
+        // The numerals of the age, then «лет», «год» or «года» and the full stop.
+        int k = noun + 1;
+        const int numerals = k;
+        while (k < count && WordClassOf(*context.words->Node(k)) == 'a' &&
+               context.words->Node(k)->codeString[rupair::ru::kKind] == 'h' &&
+               context.words->Node(k)->GetCount() == 1)
+            ++k;
+        if (k == numerals || k + 1 > count)
+            continue;
+        WordNode &years = *context.words->Node(k);
+        const std::string_view token(years.tokenText.data());
+        const char end = WordClassOf(*context.words->Node(k + 1));
+        if (WordClassOf(years) != 'n' || years.GetCount() != 1 ||
+            (token != kYears.view() && token != kYear.view() && token != kYearGenitive.view()) ||
+            (end != '.' && end != '!'))
+            continue;
+        // The group is the subject of "be": "My daughter is five years old.", "The brother is
+        // ten years old."
+        makeSubject(w, noun);
+        const bool plural = head.codeString[rupair::ru::kGender] == 'p';
+        rupair::AddVariantToReading(head, 0, kFixedTextParadigm, 0, plural ? "are" : "is", 1,
+                                    Markers());
+        MakeFixedWord(years, token == kYear.view() ? "year old" : "years old");
+        w = k;
+    }
+}
+
 void MakeDativeOfStateTheSubject(TranslationContext &context) {
     if (!context.words)
         return;

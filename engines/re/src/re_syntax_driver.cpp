@@ -313,6 +313,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     MakeDativeOfStateTheSubject(context);
     AskHowManyOwnerHas(context);
     MakeDativeOfAgeTheSubject(context);
+    MakeDativeNounOfAgeTheSubject(context);
     AddHaveToPastOrFuturePossession(context);
     AddItToStateAfterBe(context);
     AddThereToBeBeforeNoun(context);

@@ -142,6 +142,11 @@ void AddHaveToPastOrFuturePossession(TranslationContext &context);
 // «года» at the sentence end is the subject of "be" ("I am twenty five years old."), of its past
 // or future after «было», «будет» ("I was twenty years old.", "He will be ten years old.").
 void MakeDativeOfAgeTheSubject(TranslationContext &context);
+// «Моей дочери пять лет.»: a dative noun group at the sentence start (behind time words at
+// most) before the numerals of an age and «лет», «год» or «года» at the full stop is the subject
+// of "be" ("My daughter is five years old.", "The house is a hundred years old."); «Сколько лет
+// твоему сыну?» asks for it ("How old is your son?").
+void MakeDativeNounOfAgeTheSubject(TranslationContext &context);
 void AddItToStateAfterBe(TranslationContext &context);
 // «Летом здесь очень жарко.»: a word of place («здесь», «там») before a predicative of state in a
 // clause without a subject goes behind the state, where English puts it ("In summer it is very

@@ -2529,6 +2529,124 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
     }
 }
 
+// «Моей дочери пять лет.», «Сколько лет твоему сыну?»: a dative noun group at the sentence start
+// before the numerals of an age and «лет» or «год» at the full stop is the subject of "be", and
+// «сколько лет» before such a group and the question mark asks "how old"; the group's words take
+// the nominative, and the noun "the" unless an attribute with a word of its own opens the group.
+// No numeral, a nominative, a question after the age, a word before the group and another noun
+// than «лет» keep the words.
+TEST_F(VerbTransfer, DativeNounOfAnAgeIsTheSubject) {
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        std::vector<std::string> tokens; // "" for none
+        const char *want;                // each word's shape, joined by "|"
+        int noun;                        // the noun of the group, 0 where nothing changes
+        char article;                    // its article letter after the step
+    };
+    const Word my{"a3" + std::string(platform::oem866("щ").data()) + "ft", {{kFixedText, "my", 0}}};
+    const Word daughter{"n" + std::string(platform::oem866("щ").data()) + "0f000000",
+                        {{kNounParadigm, "daughter", 1}}};
+    const Word brother{"n30m000000", {{kNounParadigm, "brother", 1}}};
+    const Word brothers{"n30p000000", {{kNounParadigm, "brother", 2}}};
+    const Word nominative{"n10m000000", {{kNounParadigm, "brother", 1}}};
+    const Word five{"a000th2", {{kFixedText, "five", 0}}};
+    const Word years{"n20p000000", {{kNounParadigm, "year", 2}}};
+    const Word howMuch{"d000", {{kFixedText, "how many", 0}}};
+    const Word tomorrow{"j0", {{kFixedText, "tomorrow", 0}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Word question{"?", {{kFixedText, "?", 0}}};
+    const std::string lyet = platform::oem866("лет").data();
+    const std::string god = platform::oem866("год").data();
+    const std::string dom = platform::oem866("дом").data();
+    const std::string skolko = platform::oem866("Сколько").data();
+    const Case cases[] = {
+        {"a possessive and a dative of more cases",
+         {my, daughter, five, years, stop},
+         {"", "", "", lyet, ""},
+         "my/32000/0|daughter/750/1+is/32000/0|five/32000/0|years old/32000/0|./32000/0",
+         2,
+         't'},
+        {"a noun alone",
+         {brother, five, years, stop},
+         {"", "", lyet, ""},
+         "brother/750/1+is/32000/0|five/32000/0|years old/32000/0|./32000/0",
+         1,
+         'z'},
+        {"a plural",
+         {brothers, five, years, stop},
+         {"", "", god, ""},
+         "brother/750/2+are/32000/0|five/32000/0|year old/32000/0|./32000/0",
+         1,
+         'z'},
+        {"after a time word",
+         {tomorrow, brother, five, years, stop},
+         {"", "", "", lyet, ""},
+         "tomorrow/32000/0|brother/750/1+is/32000/0|five/32000/0|years old/32000/0|./32000/0",
+         2,
+         'z'},
+        {"the question",
+         {howMuch, years, brother, question},
+         {skolko, lyet, "", ""},
+         "how old/32000/0|is the/32000/0|brother/750/1|?/32000/0",
+         3,
+         't'},
+        {"the question of a possessive's group",
+         {howMuch, years, my, daughter, question},
+         {skolko, lyet, "", "", ""},
+         "how old/32000/0|is/32000/0|my/32000/0|daughter/750/1|?/32000/0",
+         4,
+         't'},
+        {"no numeral",
+         {brother, years, stop},
+         {"", lyet, ""},
+         "brother/750/1|year/750/2|./32000/0",
+         0,
+         ' '},
+        {"a nominative",
+         {nominative, five, years, stop},
+         {"", "", lyet, ""},
+         "brother/750/1|five/32000/0|year/750/2|./32000/0",
+         0,
+         ' '},
+        {"a question after the age",
+         {brother, five, years, question},
+         {"", "", lyet, ""},
+         "brother/750/1|five/32000/0|year/750/2|?/32000/0",
+         0,
+         ' '},
+        {"a word before the group",
+         {nominative, brother, five, years, stop},
+         {"", "", "", lyet, ""},
+         "brother/750/1|brother/750/1|five/32000/0|year/750/2|./32000/0",
+         0,
+         ' '},
+        {"another noun",
+         {brother, five, years, stop},
+         {"", "", dom, ""},
+         "brother/750/1|five/32000/0|year/750/2|./32000/0",
+         0,
+         ' '},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        for (int w = 1; w <= Count(); ++w)
+            std::snprintf(Node(w).tokenText.data(), Node(w).tokenText.size(), "%s",
+                          c.tokens[static_cast<std::size_t>(w - 1)].c_str());
+        MakeDativeNounOfAgeTheSubject(context);
+        std::string shapes;
+        for (int w = 1; w <= Count(); ++w)
+            shapes += (w > 1 ? "|" : "") + Shape(w);
+        EXPECT_EQ(shapes, c.want);
+        if (c.noun == 0)
+            continue;
+        EXPECT_EQ(Code(c.noun, 1, 1), "1");
+        EXPECT_EQ(Node(c.noun).codeString[10], c.article);
+    }
+}
+
 // «У брата будет экзамен.», «У меня была собака.»: «у», an owner of a person, a past or future
 // form of «быть» and a noun group alone up to the full stop are the owner's "had" or "will have":
 // "the" (or nothing) in the place of «у», the noun owner the nominative subject, the thing no
