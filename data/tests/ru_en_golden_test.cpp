@@ -1031,6 +1031,25 @@ TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// «ничего» of a negated imperative comes behind it as "anything"; before another verb the
+// clause puts it there already.
+TEST_F(RuEnTranslation, NothingBehindANegatedImperative) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Ничего не покупайте.", "Do not buy anything."},
+        {"Ничего не покупай!", "Do not buy anything!"},
+        {"Ничего не пишите.", "Do not write anything."},
+        {"Не ешь ничего.", "Do not eat anything."},
+        {"Я ничего не понимаю.", "I do not understand anything."},
+        {"Он ничего не купил.", "He did not buy anything."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // The age of a dative noun group: its subject of "be" and the question "how old"; the pronouns'
 // phrases say the same.
 TEST_F(RuEnTranslation, AgeOfADativeNounGroup) {

@@ -301,6 +301,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     AddBeToWhereQuestion(context);
     SpeakLanguageWithoutIn(context);
     MoveTimeWordBehindClause(context);
+    MoveNothingBehindImperative(context);
     MakeImperativeObjectDefinite(context);
     AddDoToYesNoQuestion(context);
     PutModalBeforeSubjectInQuestion(context);

@@ -94,6 +94,9 @@ void SpeakLanguageWithoutIn(TranslationContext &context);
 // does the object of the infinitive after «можешь», «можете» in a question, a request ("Can you
 // close the window?").
 void MakeImperativeObjectDefinite(TranslationContext &context);
+// «Ничего не ешь!»: «ничего» before «не» and an imperative goes behind the imperative, where
+// English puts its "anything" ("Do not eat anything!").
+void MoveNothingBehindImperative(TranslationContext &context);
 // «Ты видел новый фильм?»: a question of a subject pronoun, a lexical verb and its
 // complements takes do-support in the verb's tense ("Did you see a new film?"); a future puts
 // its "will" first ("Will you be at home on Saturday?").

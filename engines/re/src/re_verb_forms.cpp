@@ -806,6 +806,29 @@ void MakeImperativeObjectDefinite(TranslationContext &context) {
     }
 }
 
+void MoveNothingBehindImperative(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr auto kNothing = platform::oem866("ничего");
+    static constexpr auto kCapitalNothing = platform::oem866("Ничего");
+    const int count = context.words->GetCount();
+    for (int w = 1; w + 2 <= count; ++w) {
+        const WordNode &nothing = *context.words->Node(w);
+        const WordNode &negation = *context.words->Node(w + 1);
+        const WordNode &verb = *context.words->Node(w + 2);
+        const std::string_view token(nothing.tokenText.data());
+        if ((token != kNothing.view() && token != kCapitalNothing.view()) ||
+            WordClassOf(negation) != 'd' ||
+            negation.codeString[rupair::ru::kVerbGroupKind] != 'n' || WordClassOf(verb) != 'v' ||
+            verb.codeString[1] != 'f')
+            continue;
+        context.words->SwapItems(static_cast<std::int16_t>(w), static_cast<std::int16_t>(w + 1));
+        context.words->SwapItems(static_cast<std::int16_t>(w + 1),
+                                 static_cast<std::int16_t>(w + 2));
+        w += 2;
+    }
+}
+
 // The rest of a question after its subject pronoun and verb (words start + 2 on): one clause
 // of noun groups, pronouns, prepositions, time words and adverbs (class 'd' or 'г') that ask
 // nothing, up to the question mark.

@@ -2529,6 +2529,41 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
     }
 }
 
+// «Ничего не говори!»: «ничего» before «не» and an imperative goes behind the imperative; a verb
+// of the present, a missing «не» and another word keep the order.
+TEST_F(VerbTransfer, NothingGoesBehindTheImperative) {
+    struct Case {
+        const char *name;
+        std::string token; // the first word's
+        std::string verb;  // the verb's code
+        bool negated;
+        const char *want; // each word's first text, joined by "|"
+    };
+    const std::string nothing = platform::oem866("Ничего").data();
+    const std::string never = platform::oem866("Никогда").data();
+    const Case cases[] = {
+        {"an imperative", nothing, "vfre00400", true, "not|say|anything|!"},
+        {"the present", nothing, "v2re00400", true, "anything|not|say|!"},
+        {"no negation", nothing, "vfre00400", false, "anything|say|!"},
+        {"another word", never, "vfre00400", true, "anything|not|say|!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        rupair::WordNode &first = Add("m2", 'm', {{{kFixedText, "anything", 0}}});
+        std::snprintf(first.tokenText.data(), first.tokenText.size(), "%s", c.token.c_str());
+        if (c.negated)
+            AddFixed('d', "not", "d0000n");
+        Add(c.verb, 'v', {{{kVerbParadigm, "say", 1}}});
+        AddFixed('!', "!");
+        MoveNothingBehindImperative(context);
+        std::string words;
+        for (int w = 1; w <= Count(); ++w)
+            words += (w > 1 ? "|" : "") + FirstText(w);
+        EXPECT_EQ(words, c.want);
+    }
+}
+
 // «Моей дочери пять лет.», «Сколько лет твоему сыну?»: a dative noun group at the sentence start
 // before the numerals of an age and «лет» or «год» at the full stop is the subject of "be", and
 // «сколько лет» before such a group and the question mark asks "how old"; the group's words take
