@@ -1074,7 +1074,8 @@ TEST_F(RuEnTranslation, AgeOfADativeNounGroup) {
 }
 
 // The possession of «у» in the past and the future: the owner, a person or a personal pronoun,
-// is the subject of "had" or "will have"; the phrases of «у меня будет» give the same.
+// is the subject of "had" or "will have", and a question asks by its auxiliary, in the present
+// too; the phrases of «у меня будет» and the present statement give the same.
 TEST_F(RuEnTranslation, PastAndFuturePossessionTakeHave) {
     struct Case {
         std::string text;
@@ -1089,6 +1090,13 @@ TEST_F(RuEnTranslation, PastAndFuturePossessionTakeHave) {
         {"Вчера у брата был экзамен.", "Yesterday the brother had an exam."},
         {"У мамы будет отпуск.", "Mom will have a holiday."},
         {"У меня будет экзамен.", "I will have an exam."},
+        {"У тебя есть машина?", "Do you have a car?"},
+        {"У брата есть машина?", "Does the brother have a car?"},
+        {"У неё есть собака?", "Does she have a dog?"},
+        {"У меня есть время?", "Do I have time?"},
+        {"У тебя была собака?", "Did you have a dog?"},
+        {"У брата будет экзамен?", "Will the brother have an exam?"},
+        {"У брата есть машина.", "The brother has a car."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -873,7 +873,7 @@ void AskHowManyOwnerHas(TranslationContext &context) {
     }
 }
 
-void AddHaveToPastOrFuturePossession(TranslationContext &context) {
+void AddHaveToPossessionWithBe(TranslationContext &context) {
     if (!context.words)
         return;
     static constexpr auto kU = platform::oem866("у");
@@ -884,15 +884,20 @@ void AddHaveToPastOrFuturePossession(TranslationContext &context) {
     static constexpr auto kWerePlural = platform::oem866("были");
     static constexpr auto kWillBe = platform::oem866("будет");
     static constexpr auto kWillBePlural = platform::oem866("будут");
-    // The forms of «быть» and the English of the possession in their tense.
+    static constexpr auto kIs = platform::oem866("есть");
+    // The forms of «быть», the English of the possession in their tense and the auxiliary that
+    // asks for it ("Did you have a dog?"). The present of «есть» is the synthesis's own but in a
+    // question.
     struct Tense {
         std::string_view form;
         const char *have;
+        const char *ask;
     };
     static constexpr Tense kTenses[] = {
-        {kWasMasculine.view(), "had"}, {kWasFeminine.view(), "had"},
-        {kWasNeuter.view(), "had"},    {kWerePlural.view(), "had"},
-        {kWillBe.view(), "will have"}, {kWillBePlural.view(), "will have"},
+        {kWasMasculine.view(), "had", "did"},  {kWasFeminine.view(), "had", "did"},
+        {kWasNeuter.view(), "had", "did"},     {kWerePlural.view(), "had", "did"},
+        {kWillBe.view(), "will have", "will"}, {kWillBePlural.view(), "will have", "will"},
+        {kIs.view(), nullptr, "do"},
     };
     const char kPersonKind = static_cast<char>(platform::oem866("ч")[0]);
     const int count = context.words->GetCount();
@@ -936,7 +941,8 @@ void AddHaveToPastOrFuturePossession(TranslationContext &context) {
             WordClassOf(*context.words->Node(end - 1)) == 'c')
             continue;
         const char last = WordClassOf(*context.words->Node(end));
-        if (last != '.' && last != '!')
+        const bool question = last == '?';
+        if ((!question && last != '.' && last != '!') || (!question && tense->have == nullptr))
             continue;
         // A numeral's noun keeps the genitive the numeral governs, which the clause reads as
         // no object of "had": such a group is left as it is («У него было две сестры.»).
@@ -952,8 +958,8 @@ void AddHaveToPastOrFuturePossession(TranslationContext &context) {
         const char person =
             ownerClass == 'm' ? ownerNode.codeString[rupair::ru::noun::kPerson] : '3';
         const bool plural = ownerNode.codeString[rupair::ru::kGender] == 'p';
-        std::string have = tense->have;
-        if (ownerClass == 'm' && person != '1')
+        std::string have = question ? "have" : tense->have;
+        if (ownerClass == 'm' && person != '1' && !question)
             have = std::string(SubjectOfDative(ownerNode)) + " " + have;
         // The owner's group is the nominative subject, a known person: "the" takes the place of
         // «у» unless the noun takes no article (a name, «мама») or a possessive or demonstrative
@@ -962,7 +968,17 @@ void AddHaveToPastOrFuturePossession(TranslationContext &context) {
             ownerClass == 'n' && ownerNode.codeString[rupair::ru::noun::kArticle] != 't';
         for (int k = start + 1; k < owner; ++k)
             definite = definite && context.words->Node(k)->codeString[4] != 't';
-        MakeFixedWord(*context.words->Node(start), definite ? "the" : "");
+        // A question asks by the auxiliary in front, the subject pronoun behind it: "Did you
+        // have a dog?", "Does the brother have a car?"
+        std::string opening = definite ? "the" : "";
+        if (question) {
+            const bool third = ownerClass == 'n' ? !plural : person == '3' && !plural;
+            std::string ask = tense->have == nullptr && third ? "does" : tense->ask;
+            if (ownerClass == 'm')
+                ask += std::string(" ") + SubjectOfDative(ownerNode);
+            opening = definite ? ask + " the" : ask;
+        }
+        MakeFixedWord(*context.words->Node(start), opening.c_str());
         if (ownerClass == 'm') {
             MakeFixedWord(ownerNode, "");
         } else {
@@ -970,16 +986,19 @@ void AddHaveToPastOrFuturePossession(TranslationContext &context) {
                 context.words->Node(k)->codeString[rupair::ru::kCase] = '1';
             ownerNode.codeString[rupair::ru::noun::kArticle] = 't';
         }
-        // The thing had is the object, no second subject ("She had a beautiful cat.").
+        // The thing had is the object, no second subject ("She had a beautiful cat."): a
+        // nominative, or a form that reads as the nominative and the accusative ('v'), is the
+        // accusative.
         for (int k = owner + 2; k < end; ++k)
             if (WordNode &thing = *context.words->Node(k);
                 (WordClassOf(thing) == 'n' || WordClassOf(thing) == 'a') &&
-                thing.codeString[rupair::ru::kCase] == '1')
+                (thing.codeString[rupair::ru::kCase] == '1' ||
+                 thing.codeString[rupair::ru::kCase] == 'v'))
                 thing.codeString[rupair::ru::kCase] = '4';
         MakeFixedWord(be, have.c_str());
         be.codeString.fill(' ');
         be.codeString[0] = 'v';
-        be.codeString[1] = person == '1' ? '1' : person == '2' ? '2' : '3';
+        be.codeString[1] = question ? '3' : person == '1' ? '1' : person == '2' ? '2' : '3';
         be.codeString[2] = 'r';
         be.codeString[3] = plural ? 'p' : 'e';
         be.codeString[4] = be.codeString[5] = be.codeString[6] = '0';

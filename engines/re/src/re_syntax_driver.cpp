@@ -315,7 +315,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     AskHowManyOwnerHas(context);
     MakeDativeOfAgeTheSubject(context);
     MakeDativeNounOfAgeTheSubject(context);
-    AddHaveToPastOrFuturePossession(context);
+    AddHaveToPossessionWithBe(context);
     AddItToStateAfterBe(context);
     AddThereToBeBeforeNoun(context);
     AddThereToBeBeforeQuantity(context);

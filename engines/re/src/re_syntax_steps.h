@@ -139,8 +139,10 @@ void AskHowManyOwnerHas(TranslationContext &context);
 // «У брата будет экзамен.», «У меня была собака.»: a sentence that opens with «у» and its owner
 // (behind time words at most), then a past or future form of «быть» and a noun group alone up to
 // the full stop, is a possession in that tense: the owner becomes the subject of "had" or "will
-// have" ("The brother will have an exam.", "I had a dog.").
-void AddHaveToPastOrFuturePossession(TranslationContext &context);
+// have" ("The brother will have an exam.", "I had a dog."). Before a question mark the auxiliary
+// asks, and «есть» too: "Do you have a car?", "Did you have a dog?", "Will the brother have an
+// exam?".
+void AddHaveToPossessionWithBe(TranslationContext &context);
 // «Мне двадцать пять лет.»: a dative pronoun before the numerals of an age and «лет», «год» or
 // «года» at the sentence end is the subject of "be" ("I am twenty five years old."), of its past
 // or future after «было», «будет» ("I was twenty years old.", "He will be ten years old.").

@@ -2685,9 +2685,10 @@ TEST_F(VerbTransfer, DativeNounOfAnAgeIsTheSubject) {
 // «У брата будет экзамен.», «У меня была собака.»: «у», an owner of a person, a past or future
 // form of «быть» and a noun group alone up to the full stop are the owner's "had" or "will have":
 // "the" (or nothing) in the place of «у», the noun owner the nominative subject, the thing no
-// second nominative, "have" a verb of fixed text of the owner's person. A thing as the owner (the
-// place «у окна»), a question, another verb, a numeral in the group and a word before that is no
-// time word keep the words.
+// second nominative, "have" a verb of fixed text of the owner's person. Before a question mark
+// the auxiliary and the subject pronoun go in the place of «у», and «есть» asks too. A thing as
+// the owner (the place «у окна»), «есть» in a statement (the synthesis's own possession), another
+// verb, a numeral in the group and a word before that is no time word keep the words.
 TEST_F(VerbTransfer, PastOrFuturePossessionTakesHave) {
     struct Case {
         const char *name;
@@ -2704,6 +2705,8 @@ TEST_F(VerbTransfer, PastOrFuturePossessionTakesHave) {
     const Word me{"m21e", {{604, "", 2}}};
     const Word her{"m23f", {{607, "", 2}}};
     const Word us{"m21p", {{608, "", 2}}};
+    const Word you{"m22e", {{605, "", 2}}};
+    const Word is{"v3r0000", {{kFixedText, "is", 0}}};
     const Word my{"a20mt", {{kFixedText, "my", 0}}};
     const Word will{"v3fe0b", {{kFixedText, "will", 0}}};
     const Word was{"v3pf0b000", {{kBe, "", 4}}};
@@ -2721,6 +2724,7 @@ TEST_F(VerbTransfer, PastOrFuturePossessionTakesHave) {
     const std::string wasFeminine = platform::oem866("была").data();
     const std::string werePlural = platform::oem866("были").data();
     const std::string costs = platform::oem866("стоит").data();
+    const std::string present = platform::oem866("есть").data();
     const Case cases[] = {
         {"a noun owner and the future",
          {u, brother, will, exam, stop},
@@ -2764,10 +2768,34 @@ TEST_F(VerbTransfer, PastOrFuturePossessionTakesHave) {
          "at|window||cat|.",
          0,
          ""},
-        {"a question",
+        {"a question of the future",
          {u, brother, will, exam, question},
          {atCapital, "", willBe, "", ""},
-         "at|brother|will|exam|?",
+         "will the|brother|have|exam|?",
+         3,
+         "v3re"},
+        {"a question of the past",
+         {u, me, was, exam, question},
+         {atCapital, "", wasFeminine, "", ""},
+         "did I||have|exam|?",
+         3,
+         "v3re"},
+        {"a question of the present, the second person",
+         {u, you, is, exam, question},
+         {atCapital, "", present, "", ""},
+         "do you||have|exam|?",
+         3,
+         "v3re"},
+        {"a question of the present, a noun owner",
+         {u, brother, is, exam, question},
+         {atCapital, "", present, "", ""},
+         "does the|brother|have|exam|?",
+         3,
+         "v3re"},
+        {"the present in a statement",
+         {u, brother, is, exam, stop},
+         {atCapital, "", present, "", ""},
+         "at|brother|is|exam|.",
          0,
          ""},
         {"another verb",
@@ -2796,7 +2824,7 @@ TEST_F(VerbTransfer, PastOrFuturePossessionTakesHave) {
         for (int w = 1; w <= Count(); ++w)
             std::snprintf(Node(w).tokenText.data(), Node(w).tokenText.size(), "%s",
                           c.tokens[static_cast<std::size_t>(w - 1)].c_str());
-        AddHaveToPastOrFuturePossession(context);
+        AddHaveToPossessionWithBe(context);
         std::string words;
         for (int w = 1; w <= Count(); ++w)
             words += (w > 1 ? "|" : "") + FirstText(w);
