@@ -995,6 +995,28 @@ TEST_F(RuEnTranslation, IsInDictKnowsShoesBootsFlowersAndTheFutureOfOstatsya) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// The words of the twenty-second trial in all their forms: «рама» (paradigm 13), «лыжа» (43),
+// «дерево» (151, the plural деревья), «секретарь» (152, animate, stressed ём), «раз» (153, the
+// genitive plural раз), «сон» with the stem сн, «болеть» (414), «выиграть» (515), «нарезать» (561),
+// and the full forms of «мыть», «ложиться», «лечь», «цвести» and «кататься»; forms with a wrong
+// ending are no words.
+TEST_F(RuEnTranslation, IsInDictKnowsTheWordsOfTheTwentySecondTrial) {
+    static constexpr auto kKnown = platform::oem866(
+        "рама рамы раме раму рамой рам рамам рамами рамах лыжа лыжи лыже лыжу лыжей лыж лыжам "
+        "лыжами лыжах дерево дерева дереву деревом дереве деревья деревьев деревьям деревьями "
+        "деревьях секретарь секретаря секретарю секретарём секретаре секретари секретарей "
+        "секретарям секретарями секретарях раз раза разу разом разе разы разам разами разах сон "
+        "сна сну сном сне сны снов снам снами снах болеть болеет болеем болеете болеют болел "
+        "болела болели болею болеешь выиграть выиграл выиграла выиграли выиграет выиграем "
+        "выиграют выиграю выиграешь нарезать нарезал нарезала нарежет нарежем нарежут нарежу "
+        "нарежешь нарежь нарежьте мыла мыли мыть мойте моет ложусь ложишься ложится ложимся "
+        "ложитесь ложатся ложился ложилась ложились ложиться ложись лёг лег легла легли цвести "
+        "цветёт цветет цветут цвёл цвела цвели катается катаемся катаются катался каталась");
+    static constexpr auto kUnknown =
+        platform::oem866("рамов деревов секретарёв разов сонов болеит выиграит нарезет цветит");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // Questions, quantities and objects through the loaded engine: a yes/no question of a noun
 // subject takes its auxiliary first; «много» after a place is "there are many", after the «есть»
 // of a possession "many"; «есть» of possession takes a plural thing; a dative pronoun before a
