@@ -1072,6 +1072,27 @@ TEST_F(RuEnTranslation, NothingBehindANegatedImperative) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A negated imperative of "be" takes do-support as any other imperative ("Do not be late!"),
+// and «во сколько» asks as "when" does ("What time will you come back?").
+TEST_F(RuEnTranslation, NegatedImperativeOfBeAndWhatTime) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Не опаздывай!", "Do not be late!"},
+        {"Не опаздывайте на работу!", "Do not be late for work!"},
+        {"Не будь здесь!", "Do not be here!"},
+        {"Будь здесь!", "Be here!"},
+        {"Не бегай по лестнице!", "Do not run on the stairs!"},
+        {"Во сколько ты вернёшься с работы?", "What time will you return from work?"},
+        {"Во сколько начинается урок?", "What time does the lesson begin?"},
+        {"Когда начинается урок?", "When does the lesson begin?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // The age of a dative noun group: its subject of "be" and the question "how old"; the pronouns'
 // phrases say the same.
 TEST_F(RuEnTranslation, AgeOfADativeNounGroup) {

@@ -41,7 +41,8 @@ std::int16_t VerbBase() {
 // The English question words that open a question whose subject English puts behind an
 // auxiliary ("Where does he live?").
 bool IsQuestionWord(const WordNode &node) {
-    static constexpr std::string_view kWords[] = {"where", "when", "why", "how", "what", "that"};
+    static constexpr std::string_view kWords[] = {"where", "when", "why",      "how",
+                                                  "what",  "that", "what time"};
     const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
     if (node.GetCount() != 1 || node.Reading(0)->GetCount() != 1 || first == nullptr ||
         first->paradigm != kFixedTextParadigm)

@@ -122,6 +122,7 @@ TEST_F(VerbTransfer, NegationOfTheLexicalVerbByItsFirstVariant) {
         const char *name;
         Reading reading;
         const char *expected;
+        const char *marks = "3pe"; // the verb's person, tense and number
     };
     const Case cases[] = {
         {"have alone takes no", {{kHave, "ha", 2}}, "ha/930/2+no/32000/0"},
@@ -129,6 +130,11 @@ TEST_F(VerbTransfer, NegationOfTheLexicalVerbByItsFirstVariant) {
          {{kHave, "ha", 2}, {kFixedText, "time", 0}},
          "ha/930/2+not/32000/0+time/32000/0"},
         {"be takes not after it", {{kBe, "", 4}}, "/970/4+not/32000/0"},
+        {"the base form of be takes not after it", {{kBe, "", 1}}, "/970/1+not/32000/0"},
+        {"the imperative of be takes do-support",
+         {{kBe, "", 1}, {kFixedText, "late", 0}},
+         "d/922/1+not/32000/0+/970/1+late/32000/0",
+         "fre"},
         {"an auxiliary word takes not after it",
          {{kFixedText, "will", 0}, {kVerbParadigm, "rea", 1}},
          "will/32000/0+not/32000/0+rea/950/1"},
@@ -149,7 +155,7 @@ TEST_F(VerbTransfer, NegationOfTheLexicalVerbByItsFirstVariant) {
         SCOPED_TRACE(c.name);
         Restart();
         Particle("not");
-        auto &verb = Verb({});
+        auto &verb = Verb({}, c.marks);
         AddParts(verb, c.reading);
         s.negationParticle = 1;
         s.lexicalVerb = 2;
@@ -2026,6 +2032,15 @@ TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBehindIt) {
          "where/32000/0+was the/32000/0",
          "where brother  ?",
          "/32000/0"},
+        // «Во сколько ты встаёшь?»: the phrase of «во сколько» asks as "when" does
+        {"what time",
+         "what time",
+         false,
+         {{kVerbParadigm, "liv", 1}},
+         '?',
+         "what time/32000/0+do/32000/0",
+         "what time you liv ?",
+         "liv/32000/0"},
         {"a statement", "where", true, lives, '.', "where/32000/0", "where liv brother .",
          "liv/950/2"},
         {"a word that asks nothing", "today", true, lives, '?', "today/32000/0",
