@@ -1073,8 +1073,9 @@ TEST_F(RuEnTranslation, NothingBehindANegatedImperative) {
 }
 
 // A negated imperative of "be" takes do-support as any other imperative ("Do not be late!"),
-// and «во сколько» asks as "when" does ("What time will you come back?").
-TEST_F(RuEnTranslation, NegatedImperativeOfBeAndWhatTime) {
+// «во сколько» asks as "when" does ("What time will you come back?"), and a negative word before
+// «не» stays before the verb of a question ("Why do you never call mom?").
+TEST_F(RuEnTranslation, NegatedImperativeOfBeAndQuestionsOfTimeAndNever) {
     struct Case {
         std::string text;
         std::string want;
@@ -1088,6 +1089,9 @@ TEST_F(RuEnTranslation, NegatedImperativeOfBeAndWhatTime) {
         {"Во сколько ты вернёшься с работы?", "What time will you return from work?"},
         {"Во сколько начинается урок?", "What time does the lesson begin?"},
         {"Когда начинается урок?", "When does the lesson begin?"},
+        {"Почему ты никогда не звонишь маме?", "Why do you never call mom?"},
+        {"Почему он никогда не звонит?", "Why does he never call?"},
+        {"Почему ты не звонишь маме?", "Why do you not call mom?"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

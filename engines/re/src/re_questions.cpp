@@ -262,6 +262,13 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
         }
         if (subjectEnd == 0 || v > count)
             continue;
+        // «Почему ты никогда не звонишь?»: a negative word before «не» ('o' at code position 6),
+        // whose «не» gives no "not", stays before the verb with it ("Why do you never call?").
+        if (pronoun && v + 1 < count && WordClassOf(*context.words->Node(v)) == 'd' &&
+            context.words->Node(v)->codeString[rupair::ru::kGroupParticle] == 'o' &&
+            WordClassOf(*context.words->Node(v + 1)) == 'd' &&
+            context.words->Node(v + 1)->codeString[rupair::ru::kVerbGroupKind] == 'n')
+            v += 2;
         // «Почему ты не спишь?»: the negation particle stays between the pronoun and its verb.
         const bool negated = pronoun && v < count && WordClassOf(*context.words->Node(v)) == 'd' &&
                              context.words->Node(v)->codeString[rupair::ru::kVerbGroupKind] == 'n';

@@ -2544,6 +2544,36 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
     }
 }
 
+// «Почему ты никогда не звонишь?»: a negative word and «не» between the pronoun and its verb stay
+// there, and the auxiliary goes behind the question word ("Why do you never call?"); another
+// adverb there keeps the words.
+TEST_F(VerbTransfer, NegativeWordStaysBeforeTheVerbOfAQuestion) {
+    struct Case {
+        const char *name;
+        const char *adverb; // its code
+        const char *first;  // the question word's reading after the step
+        const char *verb;   // the verb's after it
+    };
+    const Case cases[] = {
+        {"a negative word", "d00000o", "why/32000/0+do/32000/0", "liv/32000/0"},
+        {"another adverb", "d000", "why/32000/0", "liv/950/1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('d', "why", "d000");
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        AddFixed('d', "never", c.adverb);
+        AddFixed('d', "not", "d0000n");
+        Verb({{{kVerbParadigm, "liv", 1}}}, "2re0000");
+        AddFixed('?', "?");
+        InvertQuestionAfterQuestionWord(context);
+        EXPECT_EQ(Shape(1), c.first);
+        EXPECT_EQ(Words(), "why you never not liv ?");
+        EXPECT_EQ(Shape(5), c.verb);
+    }
+}
+
 // «Ничего не говори!»: «ничего» before «не» and an imperative goes behind the imperative; a verb
 // of the present, a missing «не» and another word keep the order.
 TEST_F(VerbTransfer, NothingGoesBehindTheImperative) {
