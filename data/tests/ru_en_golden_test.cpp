@@ -1097,6 +1097,26 @@ TEST_F(RuEnTranslation, NegatedImperativeOfBeAndQuestionsOfTimeAndNever) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A reported «где» question after a negative pronoun: its subject alone, or behind possessives
+// and demonstratives, takes its "be" as after any other subject.
+TEST_F(RuEnTranslation, ReportedWhereQuestionAfterNobody) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Никто не знает, где она.", "Nobody knows where she is."},
+        {"Никто не знает, где мой брат.", "Nobody knows where my brother is."},
+        {"Никто не знает, где брат.", "Nobody knows where the brother is."},
+        {"Никто не знает, где книги.", "Nobody knows where the books are."},
+        {"Никто не знает, где Москва.", "Nobody knows where Moscow is."},
+        {"Никто не знает, где живёт учитель.", "Nobody knows where the teacher lives."},
+        {"Я не знаю, где мой брат.", "I do not know where my brother is."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // The age of a dative noun group: its subject of "be" and the question "how old"; the pronouns'
 // phrases say the same.
 TEST_F(RuEnTranslation, AgeOfADativeNounGroup) {

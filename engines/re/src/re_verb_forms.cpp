@@ -1197,8 +1197,72 @@ void AddBeToWhereQuestion(TranslationContext &context) {
                 break;
             negative = before.codeString[rupair::ru::kGroupParticle] == 'o';
         }
-        if (negative)
+        // A personal pronoun alone there, or a noun alone or after possessives and
+        // demonstratives, becomes fixed text with its "be" ("she is", "the brother is"), so that
+        // no nominative is left for the clause analysis to join to the clause before: "Nobody
+        // knows where she is.", "Nobody knows where my brother is."
+        if (negative) {
+            const ReadingVariant *noun = rupair::GetReadingVariant(*subject, 0, 0);
+            if (WordClassOf(*subject) == 'n' && subject == context.words->Node(end - 1) &&
+                subject->GetCount() == 1 && subject->Reading(0)->GetCount() == 1 &&
+                noun != nullptr) {
+                bool fixedOnly = true;
+                for (int k = start + 1; k < end - 1; ++k) {
+                    const WordNode &attribute = *context.words->Node(k);
+                    const ReadingVariant *text = rupair::GetReadingVariant(attribute, 0, 0);
+                    fixedOnly = fixedOnly && attribute.codeString[4] == 't' && text != nullptr &&
+                                text->paradigm == kFixedTextParadigm;
+                }
+                if (fixedOnly) {
+                    // A name's English is fixed text of its own.
+                    char form[rupair::kVariantTextLength + 1];
+                    if (noun->paradigm == kFixedTextParadigm)
+                        rupair::CopyString(noun->text.data(), form, rupair::kVariantTextLength);
+                    else
+                        GenerateWordForm(context, noun->text.data(), noun->paradigm,
+                                         std::strcmp(BeFormFor(*subject), "are") == 0 ? 2 : 1,
+                                         form);
+                    // A noun alone is a known one, "the", unless it takes no article (a name).
+                    const bool alone = subject == context.words->Node(start + 1);
+                    const std::string text =
+                        (alone && subject->codeString[rupair::ru::noun::kArticle] != 't' ? "the "
+                                                                                         : "") +
+                        std::string(form) + " " + BeFormFor(*subject);
+                    for (int k = start + 1; k < end; ++k) {
+                        WordNode &word = *context.words->Node(k);
+                        ReadingVariant &english = *word.Reading(0)->Variant(0);
+                        if (k == end - 1) {
+                            english.paradigm = kFixedTextParadigm;
+                            english.form = 0;
+                            rupair::CopyString(text.c_str(), english.text.data(),
+                                               rupair::kVariantTextLength);
+                        }
+                        word.codeString.fill('0');
+                        word.codeString[0] = 'd';
+                        word.codeString[kClassPos] = 'd';
+                    }
+                }
+            }
+            if (subject->codeString[0] == 'm' && end == start + 2 && subject->GetCount() == 1) {
+                const char person = subject->codeString[rupair::ru::noun::kPerson];
+                const char number = subject->codeString[rupair::ru::kGender];
+                const std::string pronoun = person == '1'   ? (number == 'p' ? "we" : "I")
+                                            : person == '2' ? "you"
+                                            : number == 'p' ? "they"
+                                            : number == 'f' ? "she"
+                                            : number == 'n' ? "it"
+                                                            : "he";
+                const std::string text = pronoun + " " + BeFormFor(*subject);
+                ReadingVariant &english = *subject->Reading(0)->Variant(0);
+                english.paradigm = kFixedTextParadigm;
+                english.form = 0;
+                rupair::CopyString(text.c_str(), english.text.data(), rupair::kVariantTextLength);
+                subject->codeString.fill('0');
+                subject->codeString[0] = 'd';
+                subject->codeString[kClassPos] = 'd';
+            }
             continue;
+        }
         if (reported)
             rupair::AddVariantToReading(*context.words->Node(end - 1), 0, kFixedTextParadigm, 0,
                                         BeFormFor(*subject), 1, Markers());

@@ -673,16 +673,55 @@ TEST_F(VerbTransfer, ReportedWhereQuestionTakesBeBehindItsSubject) {
         EXPECT_EQ(Shape(4), c.where);
         EXPECT_EQ(Shape(Count() - 1), c.last);
     }
-    // «Никто не знает, где она.»
-    Restart();
-    AddFixed('m', "nobody", "m00000o");
-    Add("v3re00400", 'v', {{{kVerbParadigm, "kn", 1}}});
-    AddFixed(',', ",");
-    AddFixed('d', "where", "d000");
-    Add("m13f", 'm', {she});
-    AddFixed('.', ".");
-    AddBeToWhereQuestion(context);
-    EXPECT_EQ(Shape(5), "she/32000/0");
+}
+
+// «Никто не знает, где она.»: after a negative pronoun the clause analysis would join a
+// nominative of the reported question to the clause before, so a pronoun alone, or a noun alone
+// or after possessives and demonstratives, becomes fixed text of class 'd' with its "be" ("she
+// is", "the station is"); a possessive that is also the pronoun («её») keeps the words.
+TEST_F(VerbTransfer, ReportedWhereQuestionAfterANegativePronoun) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, Reading>> words; // code (class first), reading
+        const char *last;                                   // the group's last word after it
+        char lastClass;
+    };
+    const Reading station = {{kNounParadigm, "station", 1}};
+    const Reading she = {{kFixedText, "she", 0}};
+    const Case cases[] = {
+        {"a pronoun", {{"m13f", she}}, "she is/32000/0", 'd'},
+        {"a noun alone", {{"n10f000000", station}}, "the station is/32000/0", 'd'},
+        {"a name", {{"n10f000000t", {{kFixedText, "Moscow", 0}}}}, "Moscow is/32000/0", 'd'},
+        {"a possessive before the noun",
+         {{"a10ft", {{kFixedText, "my", 0}}}, {"n10f000000", station}},
+         "station is/32000/0",
+         'd'},
+        {"a possessive that is also the pronoun",
+         {{"\xA1"
+           "13f",
+           {{kFixedText, "her", 0}}},
+          {"n10f000000", station}},
+         "station/750/1",
+         'n'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('m', "nobody", "m00000o");
+        Add("v3re00400", 'v', {{{kVerbParadigm, "kn", 1}}});
+        AddFixed(',', ",");
+        AddFixed('d', "where", "d000");
+        for (const auto &[code, reading] : c.words)
+            Add(code, code[0], {reading});
+        AddFixed('.', ".");
+        AddBeToWhereQuestion(context);
+        EXPECT_EQ(Shape(4), "where/32000/0");
+        EXPECT_EQ(Shape(Count() - 1), c.last);
+        EXPECT_EQ(ClassOf(Count() - 1), c.lastClass);
+        // Every word of a group made fixed text is an adverb of its own.
+        for (int w = 5; c.lastClass == 'd' && w < Count(); ++w)
+            EXPECT_EQ(ClassOf(w), 'd') << w;
+    }
 }
 
 // «Книга стоит двести рублей.»: a verb whose second translation is "cost" keeps it before
