@@ -1097,6 +1097,29 @@ TEST_F(RuEnTranslation, NegatedImperativeOfBeAndQuestionsOfTimeAndNever) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// The subject Russian leaves out after «что» and a verb of saying, thinking or promising: the
+// pronoun of the subject before ("He said that he will come."); a verb of knowing, a noun behind
+// «что» and a verb of another gender keep the words.
+TEST_F(RuEnTranslation, SubjectPronounAfterThat) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Он сказал, что придёт.", "He said that he will come."},
+        {"Она сказала, что придёт завтра.", "She said that she will come tomorrow."},
+        {"Они сказали, что придут.", "They said that they will come."},
+        {"Брат сказал, что придёт.", "The brother said that he will come."},
+        {"Мама сказала, что придёт.", "Mom said that she will come."},
+        {"Она обещала, что позвонит.", "She promised that she will call."},
+        {"Он сказал, что он придёт.", "He said that he will come."},
+        {"Он сказал, что пришла мама.", "He said that mom came."},
+        {"Я думаю, что он придёт.", "I think that he will come."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // A reported «где» question after a negative pronoun: its subject alone, or behind possessives
 // and demonstratives, takes its "be" as after any other subject.
 TEST_F(RuEnTranslation, ReportedWhereQuestionAfterNobody) {

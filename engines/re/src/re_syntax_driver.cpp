@@ -285,6 +285,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
         ApplyWordRules(context);
     });
     AddHaveToVerblessPossession(context);
+    AddSubjectAfterThat(context);
     LookupNounPairPhrase(context);
     ResolveClassesBeforeAdjectiveNetwork(context);
     WalkAdjectiveNetwork(context);

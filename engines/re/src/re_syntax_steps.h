@@ -78,6 +78,11 @@ void AddBeToWhereQuestion(TranslationContext &context);
 // «болит» and a part of the body there is such a noun group, the pain the owner has («У брата
 // болит живот.» "The brother has a stomach ache.").
 void AddHaveToVerblessPossession(TranslationContext &context);
+// «Он сказал, что придёт.»: a clause of «что» after a comma whose verb comes right behind «что»
+// and agrees with the subject of the clause before (a pronoun of the third person or a noun of a
+// person, its one nominative) takes that subject's pronoun, which Russian leaves out and English
+// needs: «он», «она» or «они» goes in behind «что» ("He said that he will come.").
+void AddSubjectAfterThat(TranslationContext &context);
 // «Брат вчера был дома.»: a time word between the subject and the rest of a clause goes to
 // the clause end, where English puts it ("The brother was at home yesterday.", "He worked all
 // day."); so do "for a long time" («долго») and «много» before the verb, as "a lot" ("He reads

@@ -1435,6 +1435,89 @@ void AddHaveToVerblessPossession(TranslationContext &context) {
             word.DeleteAt(0);
 }
 
+void AddSubjectAfterThat(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr auto kThat = platform::oem866("что");
+    static constexpr auto kHe = platform::oem866("он");
+    static constexpr auto kShe = platform::oem866("она");
+    static constexpr auto kThey = platform::oem866("они");
+    const char kThatClass = static_cast<char>(platform::oem866("ч")[0]);
+    const char kPersonKind = static_cast<char>(platform::oem866("ч")[0]);
+    // The forms of «сказать», «говорить», «думать», «подумать», «обещать», «пообещать»,
+    // «ответить», «написать», «решить» begin so.
+    static constexpr auto kSaid = platform::oem866("сказа");
+    static constexpr auto kSays = platform::oem866("говор");
+    static constexpr auto kThinks = platform::oem866("дума");
+    static constexpr auto kThought = platform::oem866("подума");
+    static constexpr auto kPromises = platform::oem866("обеща");
+    static constexpr auto kPromised = platform::oem866("пообеща");
+    static constexpr auto kAnswered = platform::oem866("ответи");
+    static constexpr auto kWrote = platform::oem866("написа");
+    static constexpr auto kDecided = platform::oem866("реши");
+    static constexpr std::string_view kSayingStems[] = {
+        kSaid.view(),     kSays.view(),     kThinks.view(), kThought.view(), kPromises.view(),
+        kPromised.view(), kAnswered.view(), kWrote.view(),  kDecided.view(),
+    };
+    int count = context.words->GetCount();
+    for (int w = 3; w < count; ++w) {
+        const WordNode &that = *context.words->Node(w);
+        if (WordClassOf(that) != kThatClass ||
+            std::string_view(that.tokenText.data()) != kThat.view() ||
+            WordClassOf(*context.words->Node(w - 1)) != ',')
+            continue;
+        // The subject of the clause before the comma: a pronoun of the third person or a noun
+        // of a person, in the nominative, and no other nominative there; and a verb of saying,
+        // thinking or promising, after which «что» is "that" («Он знает, что лежит на столе.»
+        // asks "what").
+        const WordNode *subject = nullptr;
+        int nominatives = 0;
+        bool saying = false;
+        for (int k = w - 2; k >= 1; --k) {
+            const WordNode &word = *context.words->Node(k);
+            const char c = WordClassOf(word);
+            if (IsSentenceEndClass(c) || c == ',')
+                break;
+            if ((c == 'm' || c == 'n') && word.codeString[rupair::ru::kCase] == '1') {
+                ++nominatives;
+                subject = &word;
+            }
+            const std::string_view token(word.tokenText.data());
+            for (const std::string_view stem : kSayingStems)
+                saying = saying || (c == 'v' && token.starts_with(stem));
+        }
+        if (nominatives != 1 || !saying || w + 1 > count)
+            continue;
+        const bool pronoun = WordClassOf(*subject) == 'm';
+        if ((pronoun && subject->codeString[rupair::ru::noun::kPerson] != '3') ||
+            (!pronoun && subject->codeString[rupair::ru::noun::kKind] != kPersonKind &&
+             subject->codeString[4] != 'p'))
+            continue;
+        const char gender = subject->codeString[rupair::ru::kGender];
+        const bool plural = gender == 'p';
+        // Right behind «что» a verb of the third person that agrees with that subject: the
+        // present or future in its number, the past in its gender or number.
+        const WordNode &verb = *context.words->Node(w + 1);
+        const char *code = verb.codeString.data();
+        if (WordClassOf(verb) != 'v' || (code[1] != '3' && code[1] != '0'))
+            continue;
+        const bool agrees = code[2] == 'p' ? (plural ? code[3] == 'p' : code[3] == gender)
+                                           : code[1] == '3' && code[3] == (plural ? 'p' : 'e');
+        if (!agrees || (code[2] != 'p' && code[2] != 'r' && code[2] != 'f'))
+            continue;
+        const char *word = plural ? kThey.data() : gender == 'f' ? kShe.data() : kHe.data();
+        std::unique_ptr<WordNode> he = NodeOfDictionaryWord(context, word, that.GetEndPosition());
+        if (!he)
+            return;
+        rupair::CopyString(word, he->tokenText.data(), rupair::kWordTextLength);
+        if (context.words->InsertItem(static_cast<std::int16_t>(w + 1), he.get()) == 0)
+            return;
+        he.release();
+        count = context.words->GetCount();
+        w += 2;
+    }
+}
+
 } // namespace rexlat
 
 namespace rexlat {
