@@ -1053,7 +1053,8 @@ TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
-// «ничего» of a negated imperative comes behind it as "anything"; before another verb the
+// «ничего» of a negated imperative comes behind it as "anything", and so it does before «ешь»,
+// the second person that is the imperative too, at the sentence start; before another verb the
 // clause puts it there already.
 TEST_F(RuEnTranslation, NothingBehindANegatedImperative) {
     struct Case {
@@ -1065,6 +1066,8 @@ TEST_F(RuEnTranslation, NothingBehindANegatedImperative) {
         {"Ничего не покупай!", "Do not buy anything!"},
         {"Ничего не пишите.", "Do not write anything."},
         {"Не ешь ничего.", "Do not eat anything."},
+        {"Ничего не ешь перед сном.", "Do not eat anything before bed."},
+        {"Ты ничего не ешь.", "You do not eat anything."},
         {"Я ничего не понимаю.", "I do not understand anything."},
         {"Он ничего не купил.", "He did not buy anything."},
     };

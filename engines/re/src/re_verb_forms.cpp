@@ -819,8 +819,21 @@ void MoveNothingBehindImperative(TranslationContext &context) {
         const std::string_view token(nothing.tokenText.data());
         if ((token != kNothing.view() && token != kCapitalNothing.view()) ||
             WordClassOf(negation) != 'd' ||
-            negation.codeString[rupair::ru::kVerbGroupKind] != 'n' || WordClassOf(verb) != 'v' ||
-            verb.codeString[1] != 'f')
+            negation.codeString[rupair::ru::kVerbGroupKind] != 'n' || WordClassOf(verb) != 'v')
+            continue;
+        // «Ничего не ешь.»: a full form of the second person singular («ешь») is the imperative
+        // too; at the sentence start, with no subject, before a full stop or "!", it is that.
+        bool command = verb.codeString[1] == 'f';
+        if (!command && verb.codeString[1] == '2' && verb.codeString[2] == 'r' &&
+            verb.codeString[3] == 'e' &&
+            (w == 1 || IsSentenceEndClass(WordClassOf(*context.words->Node(w - 1))))) {
+            int end = w + 3;
+            while (end <= count && !IsSentenceEndClass(WordClassOf(*context.words->Node(end))))
+                ++end;
+            const char last = end <= count ? WordClassOf(*context.words->Node(end)) : '.';
+            command = last == '.' || last == '!';
+        }
+        if (!command)
             continue;
         context.words->SwapItems(static_cast<std::int16_t>(w), static_cast<std::int16_t>(w + 1));
         context.words->SwapItems(static_cast<std::int16_t>(w + 1),

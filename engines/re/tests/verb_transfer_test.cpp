@@ -2613,33 +2613,45 @@ TEST_F(VerbTransfer, NegativeWordStaysBeforeTheVerbOfAQuestion) {
     }
 }
 
-// «Ничего не говори!»: «ничего» before «не» and an imperative goes behind the imperative; a verb
-// of the present, a missing «не» and another word keep the order.
+// «Ничего не говори!»: «ничего» before «не» and an imperative goes behind the imperative, and so
+// it does before the second person singular of the present at the sentence start before a full
+// stop or "!" («Ничего не ешь.», the form of the imperative too); that form after a subject or in
+// a question, a verb of another person, a missing «не» and another word keep the order.
 TEST_F(VerbTransfer, NothingGoesBehindTheImperative) {
     struct Case {
         const char *name;
-        std::string token; // the first word's
+        std::string token; // the word before «не»
         std::string verb;  // the verb's code
         bool negated;
+        bool subject; // a subject pronoun opens the sentence
+        char end;
         const char *want; // each word's first text, joined by "|"
     };
     const std::string nothing = platform::oem866("Ничего").data();
     const std::string never = platform::oem866("Никогда").data();
     const Case cases[] = {
-        {"an imperative", nothing, "vfre00400", true, "not|say|anything|!"},
-        {"the present", nothing, "v2re00400", true, "anything|not|say|!"},
-        {"no negation", nothing, "vfre00400", false, "anything|say|!"},
-        {"another word", never, "vfre00400", true, "anything|not|say|!"},
+        {"an imperative", nothing, "vfre00400", true, false, '!', "not|say|anything|!"},
+        {"the second person at the start", nothing, "v2re00400", true, false, '.',
+         "not|say|anything|."},
+        {"the second person in a question", nothing, "v2re00400", true, false, '?',
+         "anything|not|say|?"},
+        {"the second person after a subject", nothing, "v2re00400", true, true, '.',
+         "you|anything|not|say|."},
+        {"the third person", nothing, "v3re00400", true, false, '.', "anything|not|say|."},
+        {"no negation", nothing, "vfre00400", false, false, '!', "anything|say|!"},
+        {"another word", never, "vfre00400", true, false, '!', "anything|not|say|!"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
+        if (c.subject)
+            Add("m12e", 'm', {{{kFixedText, "you", 0}}});
         rupair::WordNode &first = Add("m2", 'm', {{{kFixedText, "anything", 0}}});
         std::snprintf(first.tokenText.data(), first.tokenText.size(), "%s", c.token.c_str());
         if (c.negated)
             AddFixed('d', "not", "d0000n");
         Add(c.verb, 'v', {{{kVerbParadigm, "say", 1}}});
-        AddFixed('!', "!");
+        AddFixed(c.end, std::string(1, c.end).c_str());
         MoveNothingBehindImperative(context);
         std::string words;
         for (int w = 1; w <= Count(); ++w)
