@@ -1076,8 +1076,9 @@ TEST_F(RuEnTranslation, NothingBehindANegatedImperative) {
 }
 
 // A negated imperative of "be" takes do-support as any other imperative ("Do not be late!"),
-// «во сколько» asks as "when" does ("What time will you come back?"), and a negative word before
-// «не» stays before the verb of a question ("Why do you never call mom?").
+// «во сколько» asks as "when" does ("What time will you come back?"), a negative word before
+// «не» stays before the verb of a question ("Why do you never call mom?"), and «можно» after a
+// question word asks "can I" ("Where can I buy tickets?").
 TEST_F(RuEnTranslation, NegatedImperativeOfBeAndQuestionsOfTimeAndNever) {
     struct Case {
         std::string text;
@@ -1095,6 +1096,10 @@ TEST_F(RuEnTranslation, NegatedImperativeOfBeAndQuestionsOfTimeAndNever) {
         {"Почему ты никогда не звонишь маме?", "Why do you never call mom?"},
         {"Почему он никогда не звонит?", "Why does he never call?"},
         {"Почему ты не звонишь маме?", "Why do you not call mom?"},
+        {"Где можно купить билеты?", "Where can I buy tickets?"},
+        {"Когда можно прийти?", "When can I come?"},
+        {"Что можно купить здесь?", "What can I buy here?"},
+        {"Можно мне сесть здесь?", "May I sit here?"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

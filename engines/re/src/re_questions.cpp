@@ -881,6 +881,36 @@ void AskHowManyOwnerHas(TranslationContext &context) {
     }
 }
 
+void AskCanAfterQuestionWord(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr auto kPossible = platform::oem866("можно");
+    const int count = context.words->GetCount();
+    for (int q = 1; q + 3 <= count; ++q) {
+        WordNode &possible = *context.words->Node(q + 1);
+        if ((q > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(q - 1)))) ||
+            !IsQuestionWord(*context.words->Node(q)) ||
+            std::string_view(possible.tokenText.data()) != kPossible.view() ||
+            possible.GetCount() != 1 || WordClassOf(*context.words->Node(q + 2)) != 'i')
+            continue;
+        // Up to the question mark the infinitive's complements: no further verb or question.
+        int end = q + 3;
+        while (end <= count && !IsSentenceEndClass(WordClassOf(*context.words->Node(end))) &&
+               WordClassOf(*context.words->Node(end)) != 'v' &&
+               WordClassOf(*context.words->Node(end)) != 'i')
+            ++end;
+        if (end > count || WordClassOf(*context.words->Node(end)) != '?')
+            continue;
+        // «можно» becomes a governing verb of fixed text, as «может» is, whose infinitive takes no
+        // "to": "Where can I buy tickets?"
+        MakeFixedWord(possible, "can I");
+        possible.codeString.fill(' ');
+        std::memcpy(possible.codeString.data(), "v3re0m", 6);
+        possible.codeString[kClassPos] = 'v';
+        q = end;
+    }
+}
+
 void AddHaveToPossessionWithBe(TranslationContext &context) {
     if (!context.words)
         return;

@@ -306,6 +306,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     MakeImperativeObjectDefinite(context);
     AddDoToYesNoQuestion(context);
     PutModalBeforeSubjectInQuestion(context);
+    AskCanAfterQuestionWord(context);
     InvertQuestionAfterQuestionWord(context);
     AddBeToPredicativeAdjective(context);
     AddBeBeforeTimePhrase(context);

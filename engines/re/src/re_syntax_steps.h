@@ -116,6 +116,10 @@ void PutModalBeforeSubjectInQuestion(TranslationContext &context);
 // brother live?", "Why do you not sleep?"), or the verb's own "was", "will" or "have" ("When
 // will you come?").
 void InvertQuestionAfterQuestionWord(TranslationContext &context);
+// «Где можно купить билеты?»: a question word, «можно» and an infinitive with its complements
+// up to the question mark ask what the speaker can do: «можно» is "can I", a governing verb
+// ("Where can I buy tickets?").
+void AskCanAfterQuestionWord(TranslationContext &context);
 // «Эта книга очень интересная.»: a sentence of a nominative subject and a long-form adjective
 // that agrees with it is a predicate of "be" ("This book is very interesting."); the subject
 // noun is a known thing ("The house is big.").

@@ -2583,6 +2583,50 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
     }
 }
 
+// «Где можно купить билеты?»: a question word, «можно» and an infinitive up to the question mark
+// make «можно» "can I", a governing verb of fixed text; a statement, no infinitive, a word before
+// the question word and another word than «можно» keep the words.
+TEST_F(VerbTransfer, PossibleAfterAQuestionWordAsksCanI) {
+    struct Case {
+        const char *name;
+        bool opening;      // a noun before the question word
+        std::string token; // the second word's
+        char infinitive;   // the class of the word behind it
+        char end;
+        bool asks;
+    };
+    const std::string possible = platform::oem866("можно").data();
+    const std::string necessary = platform::oem866("нужно").data();
+    const Case cases[] = {
+        {"a question", false, possible, 'i', '?', true},
+        {"a statement", false, possible, 'i', '.', false},
+        {"no infinitive", false, possible, 'n', '?', false},
+        {"a word before", true, possible, 'i', '?', false},
+        {"another word", false, necessary, 'i', '?', false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        if (c.opening)
+            Add("n10m000000", 'n', {{{kNounParadigm, "brother", 1}}});
+        AddFixed('d', "where", "d000");
+        rupair::WordNode &word =
+            Add(platform::oem866("э0r00n3").data(), static_cast<char>(platform::oem866("э")[0]),
+                {{{kFixedText, "is possible", 0}}});
+        std::snprintf(word.tokenText.data(), word.tokenText.size(), "%s", c.token.c_str());
+        Add(std::string(1, c.infinitive) + "0000000", c.infinitive, {{{kVerbParadigm, "buy", 1}}});
+        Add("n4vp000000", 'n', {{{kNounParadigm, "ticket", 2}}});
+        AddFixed(c.end, std::string(1, c.end).c_str());
+        AskCanAfterQuestionWord(context);
+        const int at = c.opening ? 3 : 2;
+        EXPECT_EQ(Shape(at), c.asks ? "can I/32000/0" : "is possible/32000/0");
+        EXPECT_EQ(ClassOf(at), c.asks ? 'v' : static_cast<char>(platform::oem866("э")[0]));
+        if (c.asks) {
+            EXPECT_EQ(Code(at, 0, 6), "v3re0m");
+        }
+    }
+}
+
 // «Почему ты никогда не звонишь?»: a negative word and «не» between the pronoun and its verb stay
 // there, and the auxiliary goes behind the question word ("Why do you never call?"); another
 // adverb there keeps the words.
