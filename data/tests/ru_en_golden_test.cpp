@@ -1100,6 +1100,9 @@ TEST_F(RuEnTranslation, NegatedImperativeOfBeAndQuestionsOfTimeAndNever) {
         {"Когда можно прийти?", "When can I come?"},
         {"Что можно купить здесь?", "What can I buy here?"},
         {"Можно мне сесть здесь?", "May I sit here?"},
+        {"Можно открыть окно?", "Can I open the window?"},
+        {"Можно взять твою ручку?", "Can I take your pen?"},
+        {"Сегодня можно отдохнуть.", "Today it is possible to rest."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -885,16 +885,24 @@ void AskCanAfterQuestionWord(TranslationContext &context) {
     if (!context.words)
         return;
     static constexpr auto kPossible = platform::oem866("можно");
+    static constexpr auto kCapitalPossible = platform::oem866("Можно");
     const int count = context.words->GetCount();
-    for (int q = 1; q + 3 <= count; ++q) {
-        WordNode &possible = *context.words->Node(q + 1);
-        if ((q > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(q - 1)))) ||
-            !IsQuestionWord(*context.words->Node(q)) ||
-            std::string_view(possible.tokenText.data()) != kPossible.view() ||
-            possible.GetCount() != 1 || WordClassOf(*context.words->Node(q + 2)) != 'i')
+    for (int q = 1; q + 2 <= count; ++q) {
+        if (q > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(q - 1))))
+            continue;
+        // «можно» behind a question word («Где можно …?»), or opening the question itself
+        // («Можно открыть окно?»).
+        const std::string_view opener(context.words->Node(q)->tokenText.data());
+        const bool first = opener == kCapitalPossible.view() || opener == kPossible.view();
+        const int at = first ? q : q + 1;
+        if (at + 1 > count || (!first && !IsQuestionWord(*context.words->Node(q))))
+            continue;
+        WordNode &possible = *context.words->Node(at);
+        if ((!first && std::string_view(possible.tokenText.data()) != kPossible.view()) ||
+            possible.GetCount() != 1 || WordClassOf(*context.words->Node(at + 1)) != 'i')
             continue;
         // Up to the question mark the infinitive's complements: no further verb or question.
-        int end = q + 3;
+        int end = at + 2;
         while (end <= count && !IsSentenceEndClass(WordClassOf(*context.words->Node(end))) &&
                WordClassOf(*context.words->Node(end)) != 'v' &&
                WordClassOf(*context.words->Node(end)) != 'i')
@@ -907,6 +915,20 @@ void AskCanAfterQuestionWord(TranslationContext &context) {
         possible.codeString.fill(' ');
         std::memcpy(possible.codeString.data(), "v3re0m", 6);
         possible.codeString[kClassPos] = 'v';
+        // Asked for first, the deed's object is a known thing, as after a request of «можешь»:
+        // "Can I open the window?"
+        if (first) {
+            int k = at + 2;
+            while (k < end && WordClassOf(*context.words->Node(k)) == 'a' &&
+                   context.words->Node(k)->codeString[4] != 't')
+                ++k;
+            WordNode &object = *context.words->Node(k);
+            char &article = object.codeString[rupair::ru::noun::kArticle];
+            if (k < end && WordClassOf(object) == 'n' &&
+                object.codeString[rupair::ru::noun::kMass] != 'q' &&
+                (article == ' ' || article == '0'))
+                article = 'z';
+        }
         q = end;
     }
 }

@@ -118,7 +118,8 @@ void PutModalBeforeSubjectInQuestion(TranslationContext &context);
 void InvertQuestionAfterQuestionWord(TranslationContext &context);
 // «Где можно купить билеты?»: a question word, «можно» and an infinitive with its complements
 // up to the question mark ask what the speaker can do: «можно» is "can I", a governing verb
-// ("Where can I buy tickets?").
+// ("Where can I buy tickets?"); so is «можно» that opens such a question, and the object is a
+// known thing then ("Can I open the window?").
 void AskCanAfterQuestionWord(TranslationContext &context);
 // «Эта книга очень интересная.»: a sentence of a nominative subject and a long-form adjective
 // that agrees with it is a predicate of "be" ("This book is very interesting."); the subject

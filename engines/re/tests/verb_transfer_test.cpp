@@ -2585,7 +2585,8 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
 
 // «Где можно купить билеты?»: a question word, «можно» and an infinitive up to the question mark
 // make «можно» "can I", a governing verb of fixed text; a statement, no infinitive, a word before
-// the question word and another word than «можно» keep the words.
+// the question word and another word than «можно» keep the words. «можно» may open the question
+// too.
 TEST_F(VerbTransfer, PossibleAfterAQuestionWordAsksCanI) {
     struct Case {
         const char *name;
@@ -2624,6 +2625,23 @@ TEST_F(VerbTransfer, PossibleAfterAQuestionWordAsksCanI) {
         if (c.asks) {
             EXPECT_EQ(Code(at, 0, 6), "v3re0m");
         }
+    }
+    // «Можно открыть окно?»: «можно» that opens the question, whose object is a known thing; a
+    // statement keeps the words.
+    for (const bool question : {true, false}) {
+        SCOPED_TRACE(question ? "opening a question" : "opening a statement");
+        Restart();
+        rupair::WordNode &word =
+            Add(platform::oem866("э0r00n3").data(), static_cast<char>(platform::oem866("э")[0]),
+                {{{kFixedText, "is possible", 0}}});
+        std::snprintf(word.tokenText.data(), word.tokenText.size(), "%s",
+                      platform::oem866("Можно").data());
+        Add("i0000000", 'i', {{{kVerbParadigm, "open", 1}}});
+        Add("n4vn000000", 'n', {{{kNounParadigm, "window", 1}}});
+        AddFixed(question ? '?' : '.', question ? "?" : ".");
+        AskCanAfterQuestionWord(context);
+        EXPECT_EQ(Shape(1), question ? "can I/32000/0" : "is possible/32000/0");
+        EXPECT_EQ(Node(3).codeString[10], question ? 'z' : ' ');
     }
 }
 
