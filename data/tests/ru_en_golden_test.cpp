@@ -995,6 +995,28 @@ TEST_F(RuEnTranslation, IsInDictKnowsShoesBootsFlowersAndTheFutureOfOstatsya) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// The words of the twenty-second trial in all their forms: «рама» (paradigm 13), «лыжа» (43),
+// «дерево» (151, the plural деревья), «секретарь» (152, animate, stressed ём), «раз» (153, the
+// genitive plural раз), «сон» with the stem сн, «болеть» (414), «выиграть» (515), «нарезать» (561),
+// and the full forms of «мыть», «ложиться», «лечь», «цвести» and «кататься»; forms with a wrong
+// ending are no words.
+TEST_F(RuEnTranslation, IsInDictKnowsTheWordsOfTheTwentySecondTrial) {
+    static constexpr auto kKnown = platform::oem866(
+        "рама рамы раме раму рамой рам рамам рамами рамах лыжа лыжи лыже лыжу лыжей лыж лыжам "
+        "лыжами лыжах дерево дерева дереву деревом дереве деревья деревьев деревьям деревьями "
+        "деревьях секретарь секретаря секретарю секретарём секретаре секретари секретарей "
+        "секретарям секретарями секретарях раз раза разу разом разе разы разам разами разах сон "
+        "сна сну сном сне сны снов снам снами снах болеть болеет болеем болеете болеют болел "
+        "болела болели болею болеешь выиграть выиграл выиграла выиграли выиграет выиграем "
+        "выиграют выиграю выиграешь нарезать нарезал нарезала нарежет нарежем нарежут нарежу "
+        "нарежешь нарежь нарежьте мыла мыли мыть мойте моет ложусь ложишься ложится ложимся "
+        "ложитесь ложатся ложился ложилась ложились ложиться ложись лёг лег легла легли цвести "
+        "цветёт цветет цветут цвёл цвела цвели катается катаемся катаются катался каталась");
+    static constexpr auto kUnknown =
+        platform::oem866("рамов деревов секретарёв разов сонов болеит выиграит нарезет цветит");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 // Questions, quantities and objects through the loaded engine: a yes/no question of a noun
 // subject takes its auxiliary first; «много» after a place is "there are many", after the «есть»
 // of a possession "many"; «есть» of possession takes a plural thing; a dative pronoun before a
@@ -1026,6 +1048,156 @@ TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
         {"Мне холодно.", "I am cold."},
         {"Им было скучно.", "They were bored."},
         {"Сегодня холодно.", "Today it is cold."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// «ничего» of a negated imperative comes behind it as "anything", and so it does before «ешь»,
+// the second person that is the imperative too, at the sentence start; before another verb the
+// clause puts it there already.
+TEST_F(RuEnTranslation, NothingBehindANegatedImperative) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Ничего не покупайте.", "Do not buy anything."},
+        {"Ничего не покупай!", "Do not buy anything!"},
+        {"Ничего не пишите.", "Do not write anything."},
+        {"Не ешь ничего.", "Do not eat anything."},
+        {"Ничего не ешь перед сном.", "Do not eat anything before bed."},
+        {"Ты ничего не ешь.", "You do not eat anything."},
+        {"Я ничего не понимаю.", "I do not understand anything."},
+        {"Он ничего не купил.", "He did not buy anything."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A negated imperative of "be" takes do-support as any other imperative ("Do not be late!"),
+// «во сколько» asks as "when" does ("What time will you come back?"), a negative word before
+// «не» stays before the verb of a question ("Why do you never call mom?"), and «можно» after a
+// question word asks "can I" ("Where can I buy tickets?").
+TEST_F(RuEnTranslation, NegatedImperativeOfBeAndQuestionsOfTimeAndNever) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Не опаздывай!", "Do not be late!"},
+        {"Не опаздывайте на работу!", "Do not be late for work!"},
+        {"Не будь здесь!", "Do not be here!"},
+        {"Будь здесь!", "Be here!"},
+        {"Не бегай по лестнице!", "Do not run on the stairs!"},
+        {"Во сколько ты вернёшься с работы?", "What time will you return from work?"},
+        {"Во сколько начинается урок?", "What time does the lesson begin?"},
+        {"Когда начинается урок?", "When does the lesson begin?"},
+        {"Почему ты никогда не звонишь маме?", "Why do you never call mom?"},
+        {"Почему он никогда не звонит?", "Why does he never call?"},
+        {"Почему ты не звонишь маме?", "Why do you not call mom?"},
+        {"Где можно купить билеты?", "Where can I buy tickets?"},
+        {"Когда можно прийти?", "When can I come?"},
+        {"Что можно купить здесь?", "What can I buy here?"},
+        {"Можно мне сесть здесь?", "May I sit here?"},
+        {"Можно открыть окно?", "Can I open the window?"},
+        {"Можно взять твою ручку?", "Can I take your pen?"},
+        {"Сегодня можно отдохнуть.", "Today it is possible to rest."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// The subject Russian leaves out after «что» and a verb of saying, thinking or promising: the
+// pronoun of the subject before ("He said that he will come."); a verb of knowing, a noun behind
+// «что» and a verb of another gender keep the words.
+TEST_F(RuEnTranslation, SubjectPronounAfterThat) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Он сказал, что придёт.", "He said that he will come."},
+        {"Она сказала, что придёт завтра.", "She said that she will come tomorrow."},
+        {"Они сказали, что придут.", "They said that they will come."},
+        {"Брат сказал, что придёт.", "The brother said that he will come."},
+        {"Мама сказала, что придёт.", "Mom said that she will come."},
+        {"Она обещала, что позвонит.", "She promised that she will call."},
+        {"Он сказал, что он придёт.", "He said that he will come."},
+        {"Он сказал, что пришла мама.", "He said that mom came."},
+        {"Я думаю, что он придёт.", "I think that he will come."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A reported «где» question after a negative pronoun: its subject alone, or behind possessives
+// and demonstratives, takes its "be" as after any other subject.
+TEST_F(RuEnTranslation, ReportedWhereQuestionAfterNobody) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Никто не знает, где она.", "Nobody knows where she is."},
+        {"Никто не знает, где мой брат.", "Nobody knows where my brother is."},
+        {"Никто не знает, где брат.", "Nobody knows where the brother is."},
+        {"Никто не знает, где книги.", "Nobody knows where the books are."},
+        {"Никто не знает, где Москва.", "Nobody knows where Moscow is."},
+        {"Никто не знает, где живёт учитель.", "Nobody knows where the teacher lives."},
+        {"Я не знаю, где мой брат.", "I do not know where my brother is."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// The age of a dative noun group: its subject of "be" and the question "how old"; the pronouns'
+// phrases say the same.
+TEST_F(RuEnTranslation, AgeOfADativeNounGroup) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Моей дочери пять лет.", "My daughter is five years old."},
+        {"Брату десять лет.", "The brother is ten years old."},
+        {"Маме пятьдесят лет.", "Mom is fifty years old."},
+        {"Моему сыну один год.", "My son is one year old."},
+        {"Нашим детям пять лет.", "Our children are five years old."},
+        {"Сколько лет твоему сыну?", "How old is your son?"},
+        {"Сколько лет брату?", "How old is the brother?"},
+        {"Сколько лет этому дому?", "How old is this house?"},
+        {"Сколько тебе лет?", "How old are you?"},
+        {"Мне двадцать лет.", "I am twenty years old."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// The possession of «у» in the past and the future: the owner, a person or a personal pronoun,
+// is the subject of "had" or "will have", and a question asks by its auxiliary, in the present
+// too; the phrases of «у меня будет» and the present statement give the same.
+TEST_F(RuEnTranslation, PastAndFuturePossessionTakeHave) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"У брата будет экзамен.", "The brother will have an exam."},
+        {"У меня была собака.", "I had a dog."},
+        {"У неё была красивая кошка.", "She had a beautiful cat."},
+        {"У нас были гости.", "We had guests."},
+        {"У моего друга будет день рождения.", "My friend will have a birthday."},
+        {"Вчера у брата был экзамен.", "Yesterday the brother had an exam."},
+        {"У мамы будет отпуск.", "Mom will have a holiday."},
+        {"У меня будет экзамен.", "I will have an exam."},
+        {"У тебя есть машина?", "Do you have a car?"},
+        {"У брата есть машина?", "Does the brother have a car?"},
+        {"У неё есть собака?", "Does she have a dog?"},
+        {"У меня есть время?", "Do I have time?"},
+        {"У тебя была собака?", "Did you have a dog?"},
+        {"У брата будет экзамен?", "Will the brother have an exam?"},
+        {"У брата есть машина.", "The brother has a car."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -41,7 +41,8 @@ std::int16_t VerbBase() {
 // The English question words that open a question whose subject English puts behind an
 // auxiliary ("Where does he live?").
 bool IsQuestionWord(const WordNode &node) {
-    static constexpr std::string_view kWords[] = {"where", "when", "why", "how", "what", "that"};
+    static constexpr std::string_view kWords[] = {"where", "when", "why",      "how",
+                                                  "what",  "that", "what time"};
     const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
     if (node.GetCount() != 1 || node.Reading(0)->GetCount() != 1 || first == nullptr ||
         first->paradigm != kFixedTextParadigm)
@@ -261,6 +262,13 @@ void InvertQuestionAfterQuestionWord(TranslationContext &context) {
         }
         if (subjectEnd == 0 || v > count)
             continue;
+        // «Почему ты никогда не звонишь?»: a negative word before «не» ('o' at code position 6),
+        // whose «не» gives no "not", stays before the verb with it ("Why do you never call?").
+        if (pronoun && v + 1 < count && WordClassOf(*context.words->Node(v)) == 'd' &&
+            context.words->Node(v)->codeString[rupair::ru::kGroupParticle] == 'o' &&
+            WordClassOf(*context.words->Node(v + 1)) == 'd' &&
+            context.words->Node(v + 1)->codeString[rupair::ru::kVerbGroupKind] == 'n')
+            v += 2;
         // «Почему ты не спишь?»: the negation particle stays between the pronoun and its verb.
         const bool negated = pronoun && v < count && WordClassOf(*context.words->Node(v)) == 'd' &&
                              context.words->Node(v)->codeString[rupair::ru::kVerbGroupKind] == 'n';
@@ -873,6 +881,192 @@ void AskHowManyOwnerHas(TranslationContext &context) {
     }
 }
 
+void AskCanAfterQuestionWord(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr auto kPossible = platform::oem866("можно");
+    static constexpr auto kCapitalPossible = platform::oem866("Можно");
+    const int count = context.words->GetCount();
+    for (int q = 1; q + 2 <= count; ++q) {
+        if (q > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(q - 1))))
+            continue;
+        // «можно» behind a question word («Где можно …?»), or opening the question itself
+        // («Можно открыть окно?»).
+        const std::string_view opener(context.words->Node(q)->tokenText.data());
+        const bool first = opener == kCapitalPossible.view() || opener == kPossible.view();
+        const int at = first ? q : q + 1;
+        if (at + 1 > count || (!first && !IsQuestionWord(*context.words->Node(q))))
+            continue;
+        WordNode &possible = *context.words->Node(at);
+        if ((!first && std::string_view(possible.tokenText.data()) != kPossible.view()) ||
+            possible.GetCount() != 1 || WordClassOf(*context.words->Node(at + 1)) != 'i')
+            continue;
+        // Up to the question mark the infinitive's complements: no further verb or question.
+        int end = at + 2;
+        while (end <= count && !IsSentenceEndClass(WordClassOf(*context.words->Node(end))) &&
+               WordClassOf(*context.words->Node(end)) != 'v' &&
+               WordClassOf(*context.words->Node(end)) != 'i')
+            ++end;
+        if (end > count || WordClassOf(*context.words->Node(end)) != '?')
+            continue;
+        // «можно» becomes a governing verb of fixed text, as «может» is, whose infinitive takes no
+        // "to": "Where can I buy tickets?"
+        MakeFixedWord(possible, "can I");
+        possible.codeString.fill(' ');
+        std::memcpy(possible.codeString.data(), "v3re0m", 6);
+        possible.codeString[kClassPos] = 'v';
+        // Asked for first, the deed's object is a known thing, as after a request of «можешь»:
+        // "Can I open the window?"
+        if (first) {
+            int k = at + 2;
+            while (k < end && WordClassOf(*context.words->Node(k)) == 'a' &&
+                   context.words->Node(k)->codeString[4] != 't')
+                ++k;
+            WordNode &object = *context.words->Node(k);
+            char &article = object.codeString[rupair::ru::noun::kArticle];
+            if (k < end && WordClassOf(object) == 'n' &&
+                object.codeString[rupair::ru::noun::kMass] != 'q' &&
+                (article == ' ' || article == '0'))
+                article = 'z';
+        }
+        q = end;
+    }
+}
+
+void AddHaveToPossessionWithBe(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr auto kU = platform::oem866("у");
+    static constexpr auto kCapitalU = platform::oem866("У");
+    static constexpr auto kWasMasculine = platform::oem866("был");
+    static constexpr auto kWasFeminine = platform::oem866("была");
+    static constexpr auto kWasNeuter = platform::oem866("было");
+    static constexpr auto kWerePlural = platform::oem866("были");
+    static constexpr auto kWillBe = platform::oem866("будет");
+    static constexpr auto kWillBePlural = platform::oem866("будут");
+    static constexpr auto kIs = platform::oem866("есть");
+    // The forms of «быть», the English of the possession in their tense and the auxiliary that
+    // asks for it ("Did you have a dog?"). The present of «есть» is the synthesis's own but in a
+    // question.
+    struct Tense {
+        std::string_view form;
+        const char *have;
+        const char *ask;
+    };
+    static constexpr Tense kTenses[] = {
+        {kWasMasculine.view(), "had", "did"},  {kWasFeminine.view(), "had", "did"},
+        {kWasNeuter.view(), "had", "did"},     {kWerePlural.view(), "had", "did"},
+        {kWillBe.view(), "will have", "will"}, {kWillBePlural.view(), "will have", "will"},
+        {kIs.view(), nullptr, "do"},
+    };
+    const char kPersonKind = static_cast<char>(platform::oem866("ч")[0]);
+    const int count = context.words->GetCount();
+    for (int start = 1; start + 3 <= count; ++start) {
+        const std::string_view opener(context.words->Node(start)->tokenText.data());
+        if ((opener != kU.view() && opener != kCapitalU.view()) ||
+            !OnlyTimeWordsBefore(context, start))
+            continue;
+        // The owner: a personal pronoun, or a noun behind the attributes of its group.
+        int owner = start + 1;
+        while (owner < count && WordClassOf(*context.words->Node(owner)) == 'a')
+            ++owner;
+        WordNode &ownerNode = *context.words->Node(owner);
+        const char ownerClass = WordClassOf(ownerNode);
+        if ((ownerClass != 'n' && ownerClass != 'm') || (ownerClass == 'm' && owner != start + 1) ||
+            ownerNode.codeString[rupair::ru::kCase] == '1' || owner + 2 > count)
+            continue;
+        // A noun owner is a person («у брата», «у моего друга»); by a thing «у» is the place:
+        // «У окна была собака.» "The dog was by the window."
+        if (ownerClass == 'n' && ownerNode.codeString[rupair::ru::noun::kKind] != kPersonKind &&
+            ownerNode.codeString[4] != 'p')
+            continue;
+        WordNode &be = *context.words->Node(owner + 1);
+        const std::string_view form(be.tokenText.data());
+        const Tense *tense = nullptr;
+        for (const Tense &t : kTenses)
+            if (form == t.form)
+                tense = &t;
+        if (tense == nullptr || WordClassOf(be) != 'v' || be.GetCount() != 1 ||
+            be.Reading(0)->GetCount() != 1)
+            continue;
+        // Up to the full stop a noun group alone, which starts and ends with a word of its own.
+        int end = owner + 2;
+        for (; end <= count; ++end) {
+            const char c = WordClassOf(*context.words->Node(end));
+            if (c != 'n' && c != 'a' && c != 'h' && c != 'c')
+                break;
+        }
+        if (end == owner + 2 || end > count ||
+            WordClassOf(*context.words->Node(owner + 2)) == 'c' ||
+            WordClassOf(*context.words->Node(end - 1)) == 'c')
+            continue;
+        const char last = WordClassOf(*context.words->Node(end));
+        const bool question = last == '?';
+        if ((!question && last != '.' && last != '!') || (!question && tense->have == nullptr))
+            continue;
+        // A numeral's noun keeps the genitive the numeral governs, which the clause reads as
+        // no object of "had": such a group is left as it is («У него было две сестры.»).
+        bool counted = false;
+        for (int k = owner + 2; k < end; ++k)
+            counted = counted || (WordClassOf(*context.words->Node(k)) == 'a' &&
+                                  context.words->Node(k)->codeString[rupair::ru::kKind] == 'h');
+        if (counted)
+            continue;
+        // "have" is a verb of fixed text in the owner's person and number, as the dictionary's
+        // phrases «у меня будет» are: the synthesis gives the first person its pronoun, the
+        // others name theirs, and a noun owner becomes the nominative subject before it.
+        const char person =
+            ownerClass == 'm' ? ownerNode.codeString[rupair::ru::noun::kPerson] : '3';
+        const bool plural = ownerNode.codeString[rupair::ru::kGender] == 'p';
+        std::string have = question ? "have" : tense->have;
+        if (ownerClass == 'm' && person != '1' && !question)
+            have = std::string(SubjectOfDative(ownerNode)) + " " + have;
+        // The owner's group is the nominative subject, a known person: "the" takes the place of
+        // «у» unless the noun takes no article (a name, «мама») or a possessive or demonstrative
+        // opens the group ('t' at code position 4: "My friend will have a birthday.").
+        bool definite =
+            ownerClass == 'n' && ownerNode.codeString[rupair::ru::noun::kArticle] != 't';
+        for (int k = start + 1; k < owner; ++k)
+            definite = definite && context.words->Node(k)->codeString[4] != 't';
+        // A question asks by the auxiliary in front, the subject pronoun behind it: "Did you
+        // have a dog?", "Does the brother have a car?"
+        std::string opening = definite ? "the" : "";
+        if (question) {
+            const bool third = ownerClass == 'n' ? !plural : person == '3' && !plural;
+            std::string ask = tense->have == nullptr && third ? "does" : tense->ask;
+            if (ownerClass == 'm')
+                ask += std::string(" ") + SubjectOfDative(ownerNode);
+            opening = definite ? ask + " the" : ask;
+        }
+        MakeFixedWord(*context.words->Node(start), opening.c_str());
+        if (ownerClass == 'm') {
+            MakeFixedWord(ownerNode, "");
+        } else {
+            for (int k = start + 1; k <= owner; ++k)
+                context.words->Node(k)->codeString[rupair::ru::kCase] = '1';
+            ownerNode.codeString[rupair::ru::noun::kArticle] = 't';
+        }
+        // The thing had is the object, no second subject ("She had a beautiful cat."): a
+        // nominative, or a form that reads as the nominative and the accusative ('v'), is the
+        // accusative.
+        for (int k = owner + 2; k < end; ++k)
+            if (WordNode &thing = *context.words->Node(k);
+                (WordClassOf(thing) == 'n' || WordClassOf(thing) == 'a') &&
+                (thing.codeString[rupair::ru::kCase] == '1' ||
+                 thing.codeString[rupair::ru::kCase] == 'v'))
+                thing.codeString[rupair::ru::kCase] = '4';
+        MakeFixedWord(be, have.c_str());
+        be.codeString.fill(' ');
+        be.codeString[0] = 'v';
+        be.codeString[1] = question ? '3' : person == '1' ? '1' : person == '2' ? '2' : '3';
+        be.codeString[2] = 'r';
+        be.codeString[3] = plural ? 'p' : 'e';
+        be.codeString[4] = be.codeString[5] = be.codeString[6] = '0';
+        be.codeString[kClassPos] = 'v';
+        start = end;
+    }
+}
+
 void MakeDativeOfAgeTheSubject(TranslationContext &context) {
     if (!context.words)
         return;
@@ -922,6 +1116,94 @@ void MakeDativeOfAgeTheSubject(TranslationContext &context) {
                 first.DeleteAt(0);
         }
         MakeFixedWord(noun, token == kYear.view() ? "year old" : "years old");
+        w = k;
+    }
+}
+
+void MakeDativeNounOfAgeTheSubject(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr auto kYears = platform::oem866("лет");
+    static constexpr auto kYear = platform::oem866("год");
+    static constexpr auto kYearGenitive = platform::oem866("года");
+    static constexpr auto kHowMuch = platform::oem866("сколько");
+    static constexpr auto kCapitalHowMuch = platform::oem866("Сколько");
+    // The end of the dative group that starts at w (attributes that are no numerals, then the
+    // noun), 0 where there is none.
+    const auto dativeGroup = [&](int w) {
+        int noun = w;
+        while (noun < context.words->GetCount() && WordClassOf(*context.words->Node(noun)) == 'a' &&
+               context.words->Node(noun)->codeString[rupair::ru::kKind] != 'h')
+            ++noun;
+        // A case letter that reads as the dative («брату» '3', «маме», «дочери» one of more
+        // cases).
+        static constexpr auto kDativeLetters = platform::oem866("3jиwбюжщцs");
+        const WordNode &head = *context.words->Node(noun);
+        if (WordClassOf(head) != 'n' ||
+            kDativeLetters.view().find(head.codeString[rupair::ru::kCase]) ==
+                std::string_view::npos ||
+            head.GetCount() != 1)
+            return 0;
+        return noun;
+    };
+    // The group becomes the nominative subject, a known person unless a possessive or a
+    // demonstrative opens it or the noun takes no article («маме»); true if it takes "the".
+    const auto makeSubject = [&](int w, int noun) {
+        const bool definite = DefiniteSubject(context, w, noun, true);
+        for (int g = w; g <= noun; ++g)
+            context.words->Node(g)->codeString[rupair::ru::kCase] = '1';
+        context.words->Node(noun)->codeString[rupair::ru::noun::kArticle] = definite ? 'z' : 't';
+        return definite;
+    };
+    const int count = context.words->GetCount();
+    for (int w = 1; w + 3 <= count; ++w) {
+        // «Сколько лет твоему сыну?» "How old is your son?"
+        if (const std::string_view first(context.words->Node(w)->tokenText.data());
+            (first == kHowMuch.view() || first == kCapitalHowMuch.view()) &&
+            std::string_view(context.words->Node(w + 1)->tokenText.data()) == kYears.view() &&
+            (w == 1 || IsSentenceEndClass(WordClassOf(*context.words->Node(w - 1))))) {
+            const int noun = dativeGroup(w + 2);
+            if (noun == 0 || noun + 1 > count || WordClassOf(*context.words->Node(noun + 1)) != '?')
+                continue;
+            const bool plural = context.words->Node(noun)->codeString[rupair::ru::kGender] == 'p';
+            const bool definite = makeSubject(w + 2, noun);
+            context.words->Node(noun)->codeString[rupair::ru::noun::kArticle] = 't';
+            MakeFixedWord(*context.words->Node(w), "how old");
+            MakeFixedWord(*context.words->Node(w + 1), plural     ? (definite ? "are the" : "are")
+                                                       : definite ? "is the"
+                                                                  : "is");
+            w = noun + 1;
+            continue;
+        }
+        if (!OnlyTimeWordsBefore(context, w))
+            continue;
+        const int noun = dativeGroup(w);
+        if (noun == 0)
+            continue;
+        WordNode &head = *context.words->Node(noun);
+        // The numerals of the age, then «лет», «год» or «года» and the full stop.
+        int k = noun + 1;
+        const int numerals = k;
+        while (k < count && WordClassOf(*context.words->Node(k)) == 'a' &&
+               context.words->Node(k)->codeString[rupair::ru::kKind] == 'h' &&
+               context.words->Node(k)->GetCount() == 1)
+            ++k;
+        if (k == numerals || k + 1 > count)
+            continue;
+        WordNode &years = *context.words->Node(k);
+        const std::string_view token(years.tokenText.data());
+        const char end = WordClassOf(*context.words->Node(k + 1));
+        if (WordClassOf(years) != 'n' || years.GetCount() != 1 ||
+            (token != kYears.view() && token != kYear.view() && token != kYearGenitive.view()) ||
+            (end != '.' && end != '!'))
+            continue;
+        // The group is the subject of "be": "My daughter is five years old.", "The brother is
+        // ten years old."
+        makeSubject(w, noun);
+        const bool plural = head.codeString[rupair::ru::kGender] == 'p';
+        rupair::AddVariantToReading(head, 0, kFixedTextParadigm, 0, plural ? "are" : "is", 1,
+                                    Markers());
+        MakeFixedWord(years, token == kYear.view() ? "year old" : "years old");
         w = k;
     }
 }

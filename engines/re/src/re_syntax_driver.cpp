@@ -285,6 +285,7 @@ void AnalyzeAndTransfer(TranslationContext &context) {
         ApplyWordRules(context);
     });
     AddHaveToVerblessPossession(context);
+    AddSubjectAfterThat(context);
     LookupNounPairPhrase(context);
     ResolveClassesBeforeAdjectiveNetwork(context);
     WalkAdjectiveNetwork(context);
@@ -301,9 +302,11 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     AddBeToWhereQuestion(context);
     SpeakLanguageWithoutIn(context);
     MoveTimeWordBehindClause(context);
+    MoveNothingBehindImperative(context);
     MakeImperativeObjectDefinite(context);
     AddDoToYesNoQuestion(context);
     PutModalBeforeSubjectInQuestion(context);
+    AskCanAfterQuestionWord(context);
     InvertQuestionAfterQuestionWord(context);
     AddBeToPredicativeAdjective(context);
     AddBeBeforeTimePhrase(context);
@@ -313,6 +316,8 @@ void AnalyzeAndTransfer(TranslationContext &context) {
     MakeDativeOfStateTheSubject(context);
     AskHowManyOwnerHas(context);
     MakeDativeOfAgeTheSubject(context);
+    MakeDativeNounOfAgeTheSubject(context);
+    AddHaveToPossessionWithBe(context);
     AddItToStateAfterBe(context);
     AddThereToBeBeforeNoun(context);
     AddThereToBeBeforeQuantity(context);

@@ -78,6 +78,11 @@ void AddBeToWhereQuestion(TranslationContext &context);
 // «болит» and a part of the body there is such a noun group, the pain the owner has («У брата
 // болит живот.» "The brother has a stomach ache.").
 void AddHaveToVerblessPossession(TranslationContext &context);
+// «Он сказал, что придёт.»: a clause of «что» after a comma whose verb comes right behind «что»
+// and agrees with the subject of the clause before (a pronoun of the third person or a noun of a
+// person, its one nominative) takes that subject's pronoun, which Russian leaves out and English
+// needs: «он», «она» or «они» goes in behind «что» ("He said that he will come.").
+void AddSubjectAfterThat(TranslationContext &context);
 // «Брат вчера был дома.»: a time word between the subject and the rest of a clause goes to
 // the clause end, where English puts it ("The brother was at home yesterday.", "He worked all
 // day."); so do "for a long time" («долго») and «много» before the verb, as "a lot" ("He reads
@@ -94,6 +99,9 @@ void SpeakLanguageWithoutIn(TranslationContext &context);
 // does the object of the infinitive after «можешь», «можете» in a question, a request ("Can you
 // close the window?").
 void MakeImperativeObjectDefinite(TranslationContext &context);
+// «Ничего не ешь!»: «ничего» before «не» and an imperative goes behind the imperative, where
+// English puts its "anything" ("Do not eat anything!").
+void MoveNothingBehindImperative(TranslationContext &context);
 // «Ты видел новый фильм?»: a question of a subject pronoun, a lexical verb and its
 // complements takes do-support in the verb's tense ("Did you see a new film?"); a future puts
 // its "will" first ("Will you be at home on Saturday?").
@@ -108,6 +116,11 @@ void PutModalBeforeSubjectInQuestion(TranslationContext &context);
 // brother live?", "Why do you not sleep?"), or the verb's own "was", "will" or "have" ("When
 // will you come?").
 void InvertQuestionAfterQuestionWord(TranslationContext &context);
+// «Где можно купить билеты?»: a question word, «можно» and an infinitive with its complements
+// up to the question mark ask what the speaker can do: «можно» is "can I", a governing verb
+// ("Where can I buy tickets?"); so is «можно» that opens such a question, and the object is a
+// known thing then ("Can I open the window?").
+void AskCanAfterQuestionWord(TranslationContext &context);
 // «Эта книга очень интересная.»: a sentence of a nominative subject and a long-form adjective
 // that agrees with it is a predicate of "be" ("This book is very interesting."); the subject
 // noun is a known thing ("The house is big.").
@@ -133,10 +146,22 @@ void MakeDativeOfStateTheSubject(TranslationContext &context);
 // question mark ask how many of the noun the owner has ("How many brothers do you have?", "How
 // much time does he have?").
 void AskHowManyOwnerHas(TranslationContext &context);
+// «У брата будет экзамен.», «У меня была собака.»: a sentence that opens with «у» and its owner
+// (behind time words at most), then a past or future form of «быть» and a noun group alone up to
+// the full stop, is a possession in that tense: the owner becomes the subject of "had" or "will
+// have" ("The brother will have an exam.", "I had a dog."). Before a question mark the auxiliary
+// asks, and «есть» too: "Do you have a car?", "Did you have a dog?", "Will the brother have an
+// exam?".
+void AddHaveToPossessionWithBe(TranslationContext &context);
 // «Мне двадцать пять лет.»: a dative pronoun before the numerals of an age and «лет», «год» or
 // «года» at the sentence end is the subject of "be" ("I am twenty five years old."), of its past
 // or future after «было», «будет» ("I was twenty years old.", "He will be ten years old.").
 void MakeDativeOfAgeTheSubject(TranslationContext &context);
+// «Моей дочери пять лет.»: a dative noun group at the sentence start (behind time words at
+// most) before the numerals of an age and «лет», «год» or «года» at the full stop is the subject
+// of "be" ("My daughter is five years old.", "The house is a hundred years old."); «Сколько лет
+// твоему сыну?» asks for it ("How old is your son?").
+void MakeDativeNounOfAgeTheSubject(TranslationContext &context);
 void AddItToStateAfterBe(TranslationContext &context);
 // «Летом здесь очень жарко.»: a word of place («здесь», «там») before a predicative of state in a
 // clause without a subject goes behind the state, where English puts it ("In summer it is very

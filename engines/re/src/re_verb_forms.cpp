@@ -806,6 +806,42 @@ void MakeImperativeObjectDefinite(TranslationContext &context) {
     }
 }
 
+void MoveNothingBehindImperative(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr auto kNothing = platform::oem866("ничего");
+    static constexpr auto kCapitalNothing = platform::oem866("Ничего");
+    const int count = context.words->GetCount();
+    for (int w = 1; w + 2 <= count; ++w) {
+        const WordNode &nothing = *context.words->Node(w);
+        const WordNode &negation = *context.words->Node(w + 1);
+        const WordNode &verb = *context.words->Node(w + 2);
+        const std::string_view token(nothing.tokenText.data());
+        if ((token != kNothing.view() && token != kCapitalNothing.view()) ||
+            WordClassOf(negation) != 'd' ||
+            negation.codeString[rupair::ru::kVerbGroupKind] != 'n' || WordClassOf(verb) != 'v')
+            continue;
+        // «Ничего не ешь.»: a full form of the second person singular («ешь») is the imperative
+        // too; at the sentence start, with no subject, before a full stop or "!", it is that.
+        bool command = verb.codeString[1] == 'f';
+        if (!command && verb.codeString[1] == '2' && verb.codeString[2] == 'r' &&
+            verb.codeString[3] == 'e' &&
+            (w == 1 || IsSentenceEndClass(WordClassOf(*context.words->Node(w - 1))))) {
+            int end = w + 3;
+            while (end <= count && !IsSentenceEndClass(WordClassOf(*context.words->Node(end))))
+                ++end;
+            const char last = end <= count ? WordClassOf(*context.words->Node(end)) : '.';
+            command = last == '.' || last == '!';
+        }
+        if (!command)
+            continue;
+        context.words->SwapItems(static_cast<std::int16_t>(w), static_cast<std::int16_t>(w + 1));
+        context.words->SwapItems(static_cast<std::int16_t>(w + 1),
+                                 static_cast<std::int16_t>(w + 2));
+        w += 2;
+    }
+}
+
 // The rest of a question after its subject pronoun and verb (words start + 2 on): one clause
 // of noun groups, pronouns, prepositions, time words and adverbs (class 'd' or 'г') that ask
 // nothing, up to the question mark.
@@ -1174,8 +1210,72 @@ void AddBeToWhereQuestion(TranslationContext &context) {
                 break;
             negative = before.codeString[rupair::ru::kGroupParticle] == 'o';
         }
-        if (negative)
+        // A personal pronoun alone there, or a noun alone or after possessives and
+        // demonstratives, becomes fixed text with its "be" ("she is", "the brother is"), so that
+        // no nominative is left for the clause analysis to join to the clause before: "Nobody
+        // knows where she is.", "Nobody knows where my brother is."
+        if (negative) {
+            const ReadingVariant *noun = rupair::GetReadingVariant(*subject, 0, 0);
+            if (WordClassOf(*subject) == 'n' && subject == context.words->Node(end - 1) &&
+                subject->GetCount() == 1 && subject->Reading(0)->GetCount() == 1 &&
+                noun != nullptr) {
+                bool fixedOnly = true;
+                for (int k = start + 1; k < end - 1; ++k) {
+                    const WordNode &attribute = *context.words->Node(k);
+                    const ReadingVariant *text = rupair::GetReadingVariant(attribute, 0, 0);
+                    fixedOnly = fixedOnly && attribute.codeString[4] == 't' && text != nullptr &&
+                                text->paradigm == kFixedTextParadigm;
+                }
+                if (fixedOnly) {
+                    // A name's English is fixed text of its own.
+                    char form[rupair::kVariantTextLength + 1];
+                    if (noun->paradigm == kFixedTextParadigm)
+                        rupair::CopyString(noun->text.data(), form, rupair::kVariantTextLength);
+                    else
+                        GenerateWordForm(context, noun->text.data(), noun->paradigm,
+                                         std::strcmp(BeFormFor(*subject), "are") == 0 ? 2 : 1,
+                                         form);
+                    // A noun alone is a known one, "the", unless it takes no article (a name).
+                    const bool alone = subject == context.words->Node(start + 1);
+                    const std::string text =
+                        (alone && subject->codeString[rupair::ru::noun::kArticle] != 't' ? "the "
+                                                                                         : "") +
+                        std::string(form) + " " + BeFormFor(*subject);
+                    for (int k = start + 1; k < end; ++k) {
+                        WordNode &word = *context.words->Node(k);
+                        ReadingVariant &english = *word.Reading(0)->Variant(0);
+                        if (k == end - 1) {
+                            english.paradigm = kFixedTextParadigm;
+                            english.form = 0;
+                            rupair::CopyString(text.c_str(), english.text.data(),
+                                               rupair::kVariantTextLength);
+                        }
+                        word.codeString.fill('0');
+                        word.codeString[0] = 'd';
+                        word.codeString[kClassPos] = 'd';
+                    }
+                }
+            }
+            if (subject->codeString[0] == 'm' && end == start + 2 && subject->GetCount() == 1) {
+                const char person = subject->codeString[rupair::ru::noun::kPerson];
+                const char number = subject->codeString[rupair::ru::kGender];
+                const std::string pronoun = person == '1'   ? (number == 'p' ? "we" : "I")
+                                            : person == '2' ? "you"
+                                            : number == 'p' ? "they"
+                                            : number == 'f' ? "she"
+                                            : number == 'n' ? "it"
+                                                            : "he";
+                const std::string text = pronoun + " " + BeFormFor(*subject);
+                ReadingVariant &english = *subject->Reading(0)->Variant(0);
+                english.paradigm = kFixedTextParadigm;
+                english.form = 0;
+                rupair::CopyString(text.c_str(), english.text.data(), rupair::kVariantTextLength);
+                subject->codeString.fill('0');
+                subject->codeString[0] = 'd';
+                subject->codeString[kClassPos] = 'd';
+            }
             continue;
+        }
         if (reported)
             rupair::AddVariantToReading(*context.words->Node(end - 1), 0, kFixedTextParadigm, 0,
                                         BeFormFor(*subject), 1, Markers());
@@ -1346,6 +1446,89 @@ void AddHaveToVerblessPossession(TranslationContext &context) {
     for (int w = 1; w <= count; ++w)
         if (WordNode &word = *context.words->Node(w); IsPainPhrase(word))
             word.DeleteAt(0);
+}
+
+void AddSubjectAfterThat(TranslationContext &context) {
+    if (!context.words)
+        return;
+    static constexpr auto kThat = platform::oem866("что");
+    static constexpr auto kHe = platform::oem866("он");
+    static constexpr auto kShe = platform::oem866("она");
+    static constexpr auto kThey = platform::oem866("они");
+    const char kThatClass = static_cast<char>(platform::oem866("ч")[0]);
+    const char kPersonKind = static_cast<char>(platform::oem866("ч")[0]);
+    // The forms of «сказать», «говорить», «думать», «подумать», «обещать», «пообещать»,
+    // «ответить», «написать», «решить» begin so.
+    static constexpr auto kSaid = platform::oem866("сказа");
+    static constexpr auto kSays = platform::oem866("говор");
+    static constexpr auto kThinks = platform::oem866("дума");
+    static constexpr auto kThought = platform::oem866("подума");
+    static constexpr auto kPromises = platform::oem866("обеща");
+    static constexpr auto kPromised = platform::oem866("пообеща");
+    static constexpr auto kAnswered = platform::oem866("ответи");
+    static constexpr auto kWrote = platform::oem866("написа");
+    static constexpr auto kDecided = platform::oem866("реши");
+    static constexpr std::string_view kSayingStems[] = {
+        kSaid.view(),     kSays.view(),     kThinks.view(), kThought.view(), kPromises.view(),
+        kPromised.view(), kAnswered.view(), kWrote.view(),  kDecided.view(),
+    };
+    int count = context.words->GetCount();
+    for (int w = 3; w < count; ++w) {
+        const WordNode &that = *context.words->Node(w);
+        if (WordClassOf(that) != kThatClass ||
+            std::string_view(that.tokenText.data()) != kThat.view() ||
+            WordClassOf(*context.words->Node(w - 1)) != ',')
+            continue;
+        // The subject of the clause before the comma: a pronoun of the third person or a noun
+        // of a person, in the nominative, and no other nominative there; and a verb of saying,
+        // thinking or promising, after which «что» is "that" («Он знает, что лежит на столе.»
+        // asks "what").
+        const WordNode *subject = nullptr;
+        int nominatives = 0;
+        bool saying = false;
+        for (int k = w - 2; k >= 1; --k) {
+            const WordNode &word = *context.words->Node(k);
+            const char c = WordClassOf(word);
+            if (IsSentenceEndClass(c) || c == ',')
+                break;
+            if ((c == 'm' || c == 'n') && word.codeString[rupair::ru::kCase] == '1') {
+                ++nominatives;
+                subject = &word;
+            }
+            const std::string_view token(word.tokenText.data());
+            for (const std::string_view stem : kSayingStems)
+                saying = saying || (c == 'v' && token.starts_with(stem));
+        }
+        if (nominatives != 1 || !saying || w + 1 > count)
+            continue;
+        const bool pronoun = WordClassOf(*subject) == 'm';
+        if ((pronoun && subject->codeString[rupair::ru::noun::kPerson] != '3') ||
+            (!pronoun && subject->codeString[rupair::ru::noun::kKind] != kPersonKind &&
+             subject->codeString[4] != 'p'))
+            continue;
+        const char gender = subject->codeString[rupair::ru::kGender];
+        const bool plural = gender == 'p';
+        // Right behind «что» a verb of the third person that agrees with that subject: the
+        // present or future in its number, the past in its gender or number.
+        const WordNode &verb = *context.words->Node(w + 1);
+        const char *code = verb.codeString.data();
+        if (WordClassOf(verb) != 'v' || (code[1] != '3' && code[1] != '0'))
+            continue;
+        const bool agrees = code[2] == 'p' ? (plural ? code[3] == 'p' : code[3] == gender)
+                                           : code[1] == '3' && code[3] == (plural ? 'p' : 'e');
+        if (!agrees || (code[2] != 'p' && code[2] != 'r' && code[2] != 'f'))
+            continue;
+        const char *word = plural ? kThey.data() : gender == 'f' ? kShe.data() : kHe.data();
+        std::unique_ptr<WordNode> he = NodeOfDictionaryWord(context, word, that.GetEndPosition());
+        if (!he)
+            return;
+        rupair::CopyString(word, he->tokenText.data(), rupair::kWordTextLength);
+        if (context.words->InsertItem(static_cast<std::int16_t>(w + 1), he.get()) == 0)
+            return;
+        he.release();
+        count = context.words->GetCount();
+        w += 2;
+    }
 }
 
 } // namespace rexlat

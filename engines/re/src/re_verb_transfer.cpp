@@ -629,6 +629,14 @@ void TransferLexicalVerb(TranslationContext &context, std::int16_t *i) {
                 AppendFixed(l, r, "no");
                 break;
             }
+            // The imperative of "be" ('f' at the person's place) takes do-support as any other
+            // imperative: «Не опаздывай!» "Do not be late!"
+            if (v->paradigm == BeParadigm() && v->form == 1 &&
+                l.codeString[rupair::ru::verb::kPerson] == 'f') {
+                PutFixedInFront(l, r, "not");
+                PutInFront(l, r, FromVerbBound(kDoOffset), 1, kDoStem);
+                break;
+            }
             if (v->paradigm == have || v->paradigm == BeParadigm() ||
                 TextIsOneOf(v, kLexicalAuxiliaries)) {
                 InsertNot(l, r, 1);

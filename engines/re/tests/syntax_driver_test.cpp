@@ -1,13 +1,17 @@
 #include "lexical_fixture.h"
 #include "re_stages.h"
+#include "re_syntax_steps.h"
 
 #include "platform/oem_literal.h"
+#include "rupair/readings.h"
 #include "rupair/word_list.h"
 #include "rupair/word_records.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -157,6 +161,78 @@ TEST_F(SyntaxDriver, AWordInQuotesBecomesOneEnclosedWord) {
     EXPECT_EQ(std::string(word->tokenText.data()), "\"" + he + "\"");
     EXPECT_EQ(word->codeString[28], '"');
     EXPECT_EQ(context->lexical.quoteOpen, 0);
+}
+
+// «Он сказал, что придёт.»: the pronoun of the subject before a verb of saying goes in behind
+// «что» when the verb right behind «что» agrees with that subject; another gender, a verb of
+// knowing, a noun behind «что», a subject of the first person and two nominatives keep the
+// words.
+class SubjectAfterThat : public LexicalFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(
+            OpenSet(DictionaryHead("General", false) +
+                    "entry он\n  code m13m\n  group\n    tr 32000 0 he\nend\n"
+                    "entry она\n  code m13f\n  group\n    tr 32000 0 she\nend\n"
+                    "entry они\n  code m13p\n  group\n    tr 32000 0 they\nend\n"));
+        Load("");
+    }
+    // A word of the given code (class first, and at position 27), token and English.
+    void AddWord(const std::string &code, const char *token, const char *english) {
+        auto node = std::make_unique<rupair::WordNode>();
+        node->codeString.fill(' ');
+        std::memcpy(node->codeString.data(), code.data(), code.size());
+        node->codeString[27] = code[0];
+        node->tokenClass = 'W';
+        std::snprintf(node->tokenText.data(), node->tokenText.size(), "%s", token);
+        rupair::AddReadingWithVariant(*node, 32000, 0, english, 1);
+        context->words->InsertItem(static_cast<std::int16_t>(context->words->GetCount() + 1),
+                                   node.release());
+    }
+    std::string Words() {
+        std::string words;
+        for (int w = 1; w <= context->words->GetCount(); ++w)
+            words += (w > 1 ? "|" : "") +
+                     std::string(context->words->Node(w)->Reading(0)->Variant(0)->text.data());
+        return words;
+    }
+};
+
+TEST_F(SubjectAfterThat, ThePronounOfTheSubjectGoesInBehindThat) {
+    struct Case {
+        const char *name;
+        std::string subject; // code
+        std::string verb;    // the main verb's token
+        std::string after;   // the code of the word behind «что»
+        const char *want;
+    };
+    const std::string person = platform::oem866("ч").data();
+    const std::string said = platform::oem866("сказал").data();
+    const std::string knows = platform::oem866("знает").data();
+    const std::string that = std::string(platform::oem866("ч").data()) + "0";
+    const Case cases[] = {
+        {"a masculine pronoun and the future", "m13m", said, "v3fe", "x|said|,|that|he|come|."},
+        {"a feminine pronoun and the past", "m13f", said, "v3pf", "x|said|,|that|she|come|."},
+        {"a plural pronoun", "m13p", said, "v3fp", "x|said|,|that|they|come|."},
+        {"a noun of a person", "n10m0" + person, said, "v3re", "x|said|,|that|he|come|."},
+        {"another gender", "m13m", said, "v3pf", "x|said|,|that|come|."},
+        {"a verb of knowing", "m13m", knows, "v3fe", "x|said|,|that|come|."},
+        {"a noun behind that", "m13m", said, "n10m", "x|said|,|that|come|."},
+        {"the first person", "m11e", said, "v3fe", "x|said|,|that|come|."},
+        {"a noun of a thing", "n10m000", said, "v3fe", "x|said|,|that|come|."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Load("");
+        AddWord(c.subject, "x", "x");
+        AddWord("v3pm", c.verb.c_str(), "said");
+        AddWord(",", ",", ",");
+        AddWord(that, platform::oem866("что").data(), "that");
+        AddWord(c.after, "y", "come");
+        AddWord(".", ".", ".");
+        AddSubjectAfterThat(*context);
+        EXPECT_EQ(Words(), c.want);
+    }
 }
 
 } // namespace

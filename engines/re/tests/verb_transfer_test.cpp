@@ -122,6 +122,7 @@ TEST_F(VerbTransfer, NegationOfTheLexicalVerbByItsFirstVariant) {
         const char *name;
         Reading reading;
         const char *expected;
+        const char *marks = "3pe"; // the verb's person, tense and number
     };
     const Case cases[] = {
         {"have alone takes no", {{kHave, "ha", 2}}, "ha/930/2+no/32000/0"},
@@ -129,6 +130,11 @@ TEST_F(VerbTransfer, NegationOfTheLexicalVerbByItsFirstVariant) {
          {{kHave, "ha", 2}, {kFixedText, "time", 0}},
          "ha/930/2+not/32000/0+time/32000/0"},
         {"be takes not after it", {{kBe, "", 4}}, "/970/4+not/32000/0"},
+        {"the base form of be takes not after it", {{kBe, "", 1}}, "/970/1+not/32000/0"},
+        {"the imperative of be takes do-support",
+         {{kBe, "", 1}, {kFixedText, "late", 0}},
+         "d/922/1+not/32000/0+/970/1+late/32000/0",
+         "fre"},
         {"an auxiliary word takes not after it",
          {{kFixedText, "will", 0}, {kVerbParadigm, "rea", 1}},
          "will/32000/0+not/32000/0+rea/950/1"},
@@ -149,7 +155,7 @@ TEST_F(VerbTransfer, NegationOfTheLexicalVerbByItsFirstVariant) {
         SCOPED_TRACE(c.name);
         Restart();
         Particle("not");
-        auto &verb = Verb({});
+        auto &verb = Verb({}, c.marks);
         AddParts(verb, c.reading);
         s.negationParticle = 1;
         s.lexicalVerb = 2;
@@ -667,16 +673,55 @@ TEST_F(VerbTransfer, ReportedWhereQuestionTakesBeBehindItsSubject) {
         EXPECT_EQ(Shape(4), c.where);
         EXPECT_EQ(Shape(Count() - 1), c.last);
     }
-    // «Никто не знает, где она.»
-    Restart();
-    AddFixed('m', "nobody", "m00000o");
-    Add("v3re00400", 'v', {{{kVerbParadigm, "kn", 1}}});
-    AddFixed(',', ",");
-    AddFixed('d', "where", "d000");
-    Add("m13f", 'm', {she});
-    AddFixed('.', ".");
-    AddBeToWhereQuestion(context);
-    EXPECT_EQ(Shape(5), "she/32000/0");
+}
+
+// «Никто не знает, где она.»: after a negative pronoun the clause analysis would join a
+// nominative of the reported question to the clause before, so a pronoun alone, or a noun alone
+// or after possessives and demonstratives, becomes fixed text of class 'd' with its "be" ("she
+// is", "the station is"); a possessive that is also the pronoun («её») keeps the words.
+TEST_F(VerbTransfer, ReportedWhereQuestionAfterANegativePronoun) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, Reading>> words; // code (class first), reading
+        const char *last;                                   // the group's last word after it
+        char lastClass;
+    };
+    const Reading station = {{kNounParadigm, "station", 1}};
+    const Reading she = {{kFixedText, "she", 0}};
+    const Case cases[] = {
+        {"a pronoun", {{"m13f", she}}, "she is/32000/0", 'd'},
+        {"a noun alone", {{"n10f000000", station}}, "the station is/32000/0", 'd'},
+        {"a name", {{"n10f000000t", {{kFixedText, "Moscow", 0}}}}, "Moscow is/32000/0", 'd'},
+        {"a possessive before the noun",
+         {{"a10ft", {{kFixedText, "my", 0}}}, {"n10f000000", station}},
+         "station is/32000/0",
+         'd'},
+        {"a possessive that is also the pronoun",
+         {{"\xA1"
+           "13f",
+           {{kFixedText, "her", 0}}},
+          {"n10f000000", station}},
+         "station/750/1",
+         'n'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('m', "nobody", "m00000o");
+        Add("v3re00400", 'v', {{{kVerbParadigm, "kn", 1}}});
+        AddFixed(',', ",");
+        AddFixed('d', "where", "d000");
+        for (const auto &[code, reading] : c.words)
+            Add(code, code[0], {reading});
+        AddFixed('.', ".");
+        AddBeToWhereQuestion(context);
+        EXPECT_EQ(Shape(4), "where/32000/0");
+        EXPECT_EQ(Shape(Count() - 1), c.last);
+        EXPECT_EQ(ClassOf(Count() - 1), c.lastClass);
+        // Every word of a group made fixed text is an adverb of its own.
+        for (int w = 5; c.lastClass == 'd' && w < Count(); ++w)
+            EXPECT_EQ(ClassOf(w), 'd') << w;
+    }
 }
 
 // «Книга стоит двести рублей.»: a verb whose second translation is "cost" keeps it before
@@ -2026,6 +2071,15 @@ TEST_F(VerbTransfer, QuestionWordTakesTheAuxiliaryBehindIt) {
          "where/32000/0+was the/32000/0",
          "where brother  ?",
          "/32000/0"},
+        // «Во сколько ты встаёшь?»: the phrase of «во сколько» asks as "when" does
+        {"what time",
+         "what time",
+         false,
+         {{kVerbParadigm, "liv", 1}},
+         '?',
+         "what time/32000/0+do/32000/0",
+         "what time you liv ?",
+         "liv/32000/0"},
         {"a statement", "where", true, lives, '.', "where/32000/0", "where liv brother .",
          "liv/950/2"},
         {"a word that asks nothing", "today", true, lives, '?', "today/32000/0",
@@ -2525,6 +2579,424 @@ TEST_F(VerbTransfer, DativeOfAnAgeIsTheSubject) {
             std::string_view(c.first).find(' ') != std::string_view::npos) {
             EXPECT_EQ(Shape(2), "/32000/0");
             EXPECT_EQ(Node(3).Reading(0)->GetCount(), 1);
+        }
+    }
+}
+
+// «Где можно купить билеты?»: a question word, «можно» and an infinitive up to the question mark
+// make «можно» "can I", a governing verb of fixed text; a statement, no infinitive, a word before
+// the question word and another word than «можно» keep the words. «можно» may open the question
+// too.
+TEST_F(VerbTransfer, PossibleAfterAQuestionWordAsksCanI) {
+    struct Case {
+        const char *name;
+        bool opening;      // a noun before the question word
+        std::string token; // the second word's
+        char infinitive;   // the class of the word behind it
+        char end;
+        bool asks;
+    };
+    const std::string possible = platform::oem866("можно").data();
+    const std::string necessary = platform::oem866("нужно").data();
+    const Case cases[] = {
+        {"a question", false, possible, 'i', '?', true},
+        {"a statement", false, possible, 'i', '.', false},
+        {"no infinitive", false, possible, 'n', '?', false},
+        {"a word before", true, possible, 'i', '?', false},
+        {"another word", false, necessary, 'i', '?', false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        if (c.opening)
+            Add("n10m000000", 'n', {{{kNounParadigm, "brother", 1}}});
+        AddFixed('d', "where", "d000");
+        rupair::WordNode &word =
+            Add(platform::oem866("э0r00n3").data(), static_cast<char>(platform::oem866("э")[0]),
+                {{{kFixedText, "is possible", 0}}});
+        std::snprintf(word.tokenText.data(), word.tokenText.size(), "%s", c.token.c_str());
+        Add(std::string(1, c.infinitive) + "0000000", c.infinitive, {{{kVerbParadigm, "buy", 1}}});
+        Add("n4vp000000", 'n', {{{kNounParadigm, "ticket", 2}}});
+        AddFixed(c.end, std::string(1, c.end).c_str());
+        AskCanAfterQuestionWord(context);
+        const int at = c.opening ? 3 : 2;
+        EXPECT_EQ(Shape(at), c.asks ? "can I/32000/0" : "is possible/32000/0");
+        EXPECT_EQ(ClassOf(at), c.asks ? 'v' : static_cast<char>(platform::oem866("э")[0]));
+        if (c.asks) {
+            EXPECT_EQ(Code(at, 0, 6), "v3re0m");
+        }
+    }
+    // «Можно открыть окно?»: «можно» that opens the question, whose object is a known thing; a
+    // statement keeps the words.
+    for (const bool question : {true, false}) {
+        SCOPED_TRACE(question ? "opening a question" : "opening a statement");
+        Restart();
+        rupair::WordNode &word =
+            Add(platform::oem866("э0r00n3").data(), static_cast<char>(platform::oem866("э")[0]),
+                {{{kFixedText, "is possible", 0}}});
+        std::snprintf(word.tokenText.data(), word.tokenText.size(), "%s",
+                      platform::oem866("Можно").data());
+        Add("i0000000", 'i', {{{kVerbParadigm, "open", 1}}});
+        Add("n4vn000000", 'n', {{{kNounParadigm, "window", 1}}});
+        AddFixed(question ? '?' : '.', question ? "?" : ".");
+        AskCanAfterQuestionWord(context);
+        EXPECT_EQ(Shape(1), question ? "can I/32000/0" : "is possible/32000/0");
+        EXPECT_EQ(Node(3).codeString[10], question ? 'z' : ' ');
+    }
+}
+
+// «Почему ты никогда не звонишь?»: a negative word and «не» between the pronoun and its verb stay
+// there, and the auxiliary goes behind the question word ("Why do you never call?"); another
+// adverb there keeps the words.
+TEST_F(VerbTransfer, NegativeWordStaysBeforeTheVerbOfAQuestion) {
+    struct Case {
+        const char *name;
+        const char *adverb; // its code
+        const char *first;  // the question word's reading after the step
+        const char *verb;   // the verb's after it
+    };
+    const Case cases[] = {
+        {"a negative word", "d00000o", "why/32000/0+do/32000/0", "liv/32000/0"},
+        {"another adverb", "d000", "why/32000/0", "liv/950/1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddFixed('d', "why", "d000");
+        Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        AddFixed('d', "never", c.adverb);
+        AddFixed('d', "not", "d0000n");
+        Verb({{{kVerbParadigm, "liv", 1}}}, "2re0000");
+        AddFixed('?', "?");
+        InvertQuestionAfterQuestionWord(context);
+        EXPECT_EQ(Shape(1), c.first);
+        EXPECT_EQ(Words(), "why you never not liv ?");
+        EXPECT_EQ(Shape(5), c.verb);
+    }
+}
+
+// «Ничего не говори!»: «ничего» before «не» and an imperative goes behind the imperative, and so
+// it does before the second person singular of the present at the sentence start before a full
+// stop or "!" («Ничего не ешь.», the form of the imperative too); that form after a subject or in
+// a question, a verb of another person, a missing «не» and another word keep the order.
+TEST_F(VerbTransfer, NothingGoesBehindTheImperative) {
+    struct Case {
+        const char *name;
+        std::string token; // the word before «не»
+        std::string verb;  // the verb's code
+        bool negated;
+        bool subject; // a subject pronoun opens the sentence
+        char end;
+        const char *want; // each word's first text, joined by "|"
+    };
+    const std::string nothing = platform::oem866("Ничего").data();
+    const std::string never = platform::oem866("Никогда").data();
+    const Case cases[] = {
+        {"an imperative", nothing, "vfre00400", true, false, '!', "not|say|anything|!"},
+        {"the second person at the start", nothing, "v2re00400", true, false, '.',
+         "not|say|anything|."},
+        {"the second person in a question", nothing, "v2re00400", true, false, '?',
+         "anything|not|say|?"},
+        {"the second person after a subject", nothing, "v2re00400", true, true, '.',
+         "you|anything|not|say|."},
+        {"the third person", nothing, "v3re00400", true, false, '.', "anything|not|say|."},
+        {"no negation", nothing, "vfre00400", false, false, '!', "anything|say|!"},
+        {"another word", never, "vfre00400", true, false, '!', "anything|not|say|!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        if (c.subject)
+            Add("m12e", 'm', {{{kFixedText, "you", 0}}});
+        rupair::WordNode &first = Add("m2", 'm', {{{kFixedText, "anything", 0}}});
+        std::snprintf(first.tokenText.data(), first.tokenText.size(), "%s", c.token.c_str());
+        if (c.negated)
+            AddFixed('d', "not", "d0000n");
+        Add(c.verb, 'v', {{{kVerbParadigm, "say", 1}}});
+        AddFixed(c.end, std::string(1, c.end).c_str());
+        MoveNothingBehindImperative(context);
+        std::string words;
+        for (int w = 1; w <= Count(); ++w)
+            words += (w > 1 ? "|" : "") + FirstText(w);
+        EXPECT_EQ(words, c.want);
+    }
+}
+
+// «Моей дочери пять лет.», «Сколько лет твоему сыну?»: a dative noun group at the sentence start
+// before the numerals of an age and «лет» or «год» at the full stop is the subject of "be", and
+// «сколько лет» before such a group and the question mark asks "how old"; the group's words take
+// the nominative, and the noun "the" unless an attribute with a word of its own opens the group.
+// No numeral, a nominative, a question after the age, a word before the group and another noun
+// than «лет» keep the words.
+TEST_F(VerbTransfer, DativeNounOfAnAgeIsTheSubject) {
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        std::vector<std::string> tokens; // "" for none
+        const char *want;                // each word's shape, joined by "|"
+        int noun;                        // the noun of the group, 0 where nothing changes
+        char article;                    // its article letter after the step
+    };
+    const Word my{"a3" + std::string(platform::oem866("щ").data()) + "ft", {{kFixedText, "my", 0}}};
+    const Word daughter{"n" + std::string(platform::oem866("щ").data()) + "0f000000",
+                        {{kNounParadigm, "daughter", 1}}};
+    const Word brother{"n30m000000", {{kNounParadigm, "brother", 1}}};
+    const Word brothers{"n30p000000", {{kNounParadigm, "brother", 2}}};
+    const Word nominative{"n10m000000", {{kNounParadigm, "brother", 1}}};
+    const Word five{"a000th2", {{kFixedText, "five", 0}}};
+    const Word years{"n20p000000", {{kNounParadigm, "year", 2}}};
+    const Word howMuch{"d000", {{kFixedText, "how many", 0}}};
+    const Word tomorrow{"j0", {{kFixedText, "tomorrow", 0}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Word question{"?", {{kFixedText, "?", 0}}};
+    const std::string lyet = platform::oem866("лет").data();
+    const std::string god = platform::oem866("год").data();
+    const std::string dom = platform::oem866("дом").data();
+    const std::string skolko = platform::oem866("Сколько").data();
+    const Case cases[] = {
+        {"a possessive and a dative of more cases",
+         {my, daughter, five, years, stop},
+         {"", "", "", lyet, ""},
+         "my/32000/0|daughter/750/1+is/32000/0|five/32000/0|years old/32000/0|./32000/0",
+         2,
+         't'},
+        {"a noun alone",
+         {brother, five, years, stop},
+         {"", "", lyet, ""},
+         "brother/750/1+is/32000/0|five/32000/0|years old/32000/0|./32000/0",
+         1,
+         'z'},
+        {"a plural",
+         {brothers, five, years, stop},
+         {"", "", god, ""},
+         "brother/750/2+are/32000/0|five/32000/0|year old/32000/0|./32000/0",
+         1,
+         'z'},
+        {"after a time word",
+         {tomorrow, brother, five, years, stop},
+         {"", "", "", lyet, ""},
+         "tomorrow/32000/0|brother/750/1+is/32000/0|five/32000/0|years old/32000/0|./32000/0",
+         2,
+         'z'},
+        {"the question",
+         {howMuch, years, brother, question},
+         {skolko, lyet, "", ""},
+         "how old/32000/0|is the/32000/0|brother/750/1|?/32000/0",
+         3,
+         't'},
+        {"the question of a possessive's group",
+         {howMuch, years, my, daughter, question},
+         {skolko, lyet, "", "", ""},
+         "how old/32000/0|is/32000/0|my/32000/0|daughter/750/1|?/32000/0",
+         4,
+         't'},
+        {"no numeral",
+         {brother, years, stop},
+         {"", lyet, ""},
+         "brother/750/1|year/750/2|./32000/0",
+         0,
+         ' '},
+        {"a nominative",
+         {nominative, five, years, stop},
+         {"", "", lyet, ""},
+         "brother/750/1|five/32000/0|year/750/2|./32000/0",
+         0,
+         ' '},
+        {"a question after the age",
+         {brother, five, years, question},
+         {"", "", lyet, ""},
+         "brother/750/1|five/32000/0|year/750/2|?/32000/0",
+         0,
+         ' '},
+        {"a word before the group",
+         {nominative, brother, five, years, stop},
+         {"", "", "", lyet, ""},
+         "brother/750/1|brother/750/1|five/32000/0|year/750/2|./32000/0",
+         0,
+         ' '},
+        {"another noun",
+         {brother, five, years, stop},
+         {"", "", dom, ""},
+         "brother/750/1|five/32000/0|year/750/2|./32000/0",
+         0,
+         ' '},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        for (int w = 1; w <= Count(); ++w)
+            std::snprintf(Node(w).tokenText.data(), Node(w).tokenText.size(), "%s",
+                          c.tokens[static_cast<std::size_t>(w - 1)].c_str());
+        MakeDativeNounOfAgeTheSubject(context);
+        std::string shapes;
+        for (int w = 1; w <= Count(); ++w)
+            shapes += (w > 1 ? "|" : "") + Shape(w);
+        EXPECT_EQ(shapes, c.want);
+        if (c.noun == 0)
+            continue;
+        EXPECT_EQ(Code(c.noun, 1, 1), "1");
+        EXPECT_EQ(Node(c.noun).codeString[10], c.article);
+    }
+}
+
+// «У брата будет экзамен.», «У меня была собака.»: «у», an owner of a person, a past or future
+// form of «быть» and a noun group alone up to the full stop are the owner's "had" or "will have":
+// "the" (or nothing) in the place of «у», the noun owner the nominative subject, the thing no
+// second nominative, "have" a verb of fixed text of the owner's person. Before a question mark
+// the auxiliary and the subject pronoun go in the place of «у», and «есть» asks too. A thing as
+// the owner (the place «у окна»), «есть» in a statement (the synthesis's own possession), another
+// verb, a numeral in the group and a word before that is no time word keep the words.
+TEST_F(VerbTransfer, PastOrFuturePossessionTakesHave) {
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        std::vector<std::string> tokens; // the tokens the step reads, "" for none
+        const char *want;                // each word's first text, joined by "|"
+        int be;                          // the «быть» word, 0 where nothing changes
+        const char *verb;                // its first four code letters after the step
+    };
+    const std::string person = platform::oem866("ч").data();
+    const Word u{"p0", {{kFixedText, "at", 0}}};
+    const Word brother{"n20m0" + person, {{kNounParadigm, "brother", 1}}};
+    const Word window{"n20n00", {{kNounParadigm, "window", 1}}};
+    const Word me{"m21e", {{604, "", 2}}};
+    const Word her{"m23f", {{607, "", 2}}};
+    const Word us{"m21p", {{608, "", 2}}};
+    const Word you{"m22e", {{605, "", 2}}};
+    const Word is{"v3r0000", {{kFixedText, "is", 0}}};
+    const Word my{"a20mt", {{kFixedText, "my", 0}}};
+    const Word will{"v3fe0b", {{kFixedText, "will", 0}}};
+    const Word was{"v3pf0b000", {{kBe, "", 4}}};
+    const Word stands{"v3re00000", {{kVerbParadigm, "stand", 1}}};
+    const Word exam{"n10m000000", {{kNounParadigm, "exam", 1}}};
+    const Word two{"a000th2", {{kFixedText, "two", 0}}};
+    const Word sisters{"n20f000000", {{kNounParadigm, "sister", 1}}};
+    const Word tomorrow{"j0", {{kFixedText, "tomorrow", 0}}};
+    const Word cat{"n10f000000", {{kNounParadigm, "cat", 1}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Word question{"?", {{kFixedText, "?", 0}}};
+    const std::string at = platform::oem866("у").data();
+    const std::string atCapital = platform::oem866("У").data();
+    const std::string willBe = platform::oem866("будет").data();
+    const std::string wasFeminine = platform::oem866("была").data();
+    const std::string werePlural = platform::oem866("были").data();
+    const std::string costs = platform::oem866("стоит").data();
+    const std::string present = platform::oem866("есть").data();
+    const Case cases[] = {
+        {"a noun owner and the future",
+         {u, brother, will, exam, stop},
+         {atCapital, "", willBe, "", ""},
+         "the|brother|will have|exam|.",
+         3,
+         "v3re"},
+        {"the first person and the past",
+         {u, me, was, exam, stop},
+         {atCapital, "", wasFeminine, "", ""},
+         "||had|exam|.",
+         3,
+         "v1re"},
+        {"the third person names its pronoun",
+         {u, her, was, cat, stop},
+         {atCapital, "", wasFeminine, "", ""},
+         "||she had|cat|.",
+         3,
+         "v3re"},
+        {"a plural owner",
+         {u, us, was, exam, stop},
+         {atCapital, "", werePlural, "", ""},
+         "||had|exam|.",
+         3,
+         "v1rp"},
+        {"a possessive before the owner",
+         {u, my, brother, will, exam, stop},
+         {atCapital, "", "", willBe, "", ""},
+         "|my|brother|will have|exam|.",
+         4,
+         "v3re"},
+        {"after a time word",
+         {tomorrow, u, brother, will, exam, stop},
+         {"", at, "", willBe, "", ""},
+         "tomorrow|the|brother|will have|exam|.",
+         4,
+         "v3re"},
+        {"a thing is the place",
+         {u, window, was, cat, stop},
+         {atCapital, "", wasFeminine, "", ""},
+         "at|window||cat|.",
+         0,
+         ""},
+        {"a question of the future",
+         {u, brother, will, exam, question},
+         {atCapital, "", willBe, "", ""},
+         "will the|brother|have|exam|?",
+         3,
+         "v3re"},
+        {"a question of the past",
+         {u, me, was, exam, question},
+         {atCapital, "", wasFeminine, "", ""},
+         "did I||have|exam|?",
+         3,
+         "v3re"},
+        {"a question of the present, the second person",
+         {u, you, is, exam, question},
+         {atCapital, "", present, "", ""},
+         "do you||have|exam|?",
+         3,
+         "v3re"},
+        {"a question of the present, a noun owner",
+         {u, brother, is, exam, question},
+         {atCapital, "", present, "", ""},
+         "does the|brother|have|exam|?",
+         3,
+         "v3re"},
+        {"the present in a statement",
+         {u, brother, is, exam, stop},
+         {atCapital, "", present, "", ""},
+         "at|brother|is|exam|.",
+         0,
+         ""},
+        {"another verb",
+         {u, brother, stands, exam, stop},
+         {atCapital, "", costs, "", ""},
+         "at|brother|stand|exam|.",
+         0,
+         ""},
+        {"a numeral in the group",
+         {u, brother, was, two, sisters, stop},
+         {atCapital, "", wasFeminine, "", "", ""},
+         "at|brother||two|sister|.",
+         0,
+         ""},
+        {"a word before that is no time word",
+         {cat, u, brother, will, exam, stop},
+         {"", at, "", willBe, "", ""},
+         "cat|at|brother|will|exam|.",
+         0,
+         ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        for (int w = 1; w <= Count(); ++w)
+            std::snprintf(Node(w).tokenText.data(), Node(w).tokenText.size(), "%s",
+                          c.tokens[static_cast<std::size_t>(w - 1)].c_str());
+        AddHaveToPossessionWithBe(context);
+        std::string words;
+        for (int w = 1; w <= Count(); ++w)
+            words += (w > 1 ? "|" : "") + FirstText(w);
+        EXPECT_EQ(words, c.want);
+        if (c.be == 0)
+            continue;
+        EXPECT_EQ(Code(c.be, 0, 4), c.verb);
+        EXPECT_EQ(ClassOf(c.be), 'v');
+        // The thing had is no nominative any more; a noun owner is, and takes no article of its
+        // own.
+        EXPECT_EQ(Code(c.be + 1, 1, 1), "4");
+        if (c.words[static_cast<std::size_t>(c.be - 2)].code[0] == 'n') {
+            EXPECT_EQ(Code(c.be - 1, 1, 1), "1");
+            EXPECT_EQ(Code(c.be - 1, 10, 1), "t");
         }
     }
 }
