@@ -20,16 +20,22 @@ std::string_view TrimTrailingBlanks(std::string_view text) {
     return text;
 }
 
-void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, std::string_view text,
+LookupKey::LookupKey(std::string_view text) {
+    text = TrimTrailingBlanks(text);
+    const std::size_t blank = text.find(' ');
+    first = text.substr(0, blank);
+    rest = blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
+    bucket = WordBucket(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t *>(first.data()), first.size()));
+}
+
+void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, const LookupKey &key,
                         DictionaryAnswer &answer) {
     answer.hasWord = false;
     answer.hasPhrase = false;
     answer.wordFlag = 0;
-    text = TrimTrailingBlanks(text);
-    const std::size_t blank = text.find(' ');
-    const std::string_view first = text.substr(0, blank);
-    const std::string_view rest =
-        blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
+    const std::string_view first = key.first;
+    const std::string_view rest = key.rest;
     // Phrase texts are at most kMaxTextLength characters, so no more of the
     // rest takes part in a comparison.
     const std::size_t comparable = std::min<std::size_t>(rest.size(), kMaxTextLength);
@@ -75,7 +81,7 @@ void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, std::str
         }
     };
     const PackedPhraseVisitor visit(onPhrase);
-    const CachedBlock block = ReadBlockOf(file, first);
+    const CachedBlock block = file.CachedEntryBlock(key.bucket);
     // The phrases are compared by their texts alone: their CodeStrings are not decoded.
     const MatchedEntry entry = rest.empty() ? ScanEntryBlock(block, set.state, first, nullptr)
                                             : ScanEntryPhraseTexts(block, set.state, first, visit);
@@ -94,8 +100,9 @@ void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, std::str
 ChainResult LookupChain(const DictionarySet &set, std::string_view text, bool onlyThis,
                         std::int16_t dictIndex) {
     ChainResult result;
-    text = TrimTrailingBlanks(text);
-    const bool isPhrase = text.find(' ') != std::string_view::npos;
+    const LookupKey key(text);
+    // Without trailing blanks, a text has a blank exactly when something follows it.
+    const bool isPhrase = !key.rest.empty();
 
     // The answer kept so far and the one of the dictionary asked now; they
     // trade places when the new one is kept. Module-wide, as the scan state.
@@ -114,7 +121,7 @@ ChainResult LookupChain(const DictionarySet &set, std::string_view text, bool on
             return false;
         }
         const DictionaryAnswer &answer = *asked;
-        LookupInDictionary(set, *file, text, *asked);
+        LookupInDictionary(set, *file, key, *asked);
         if (!isPhrase) {
             if (answer.hasWord && answer.wordFlag == 1) {
                 result.found = true;
@@ -234,12 +241,14 @@ TV_API int DHHeadsPhrase(DictHandle set, const char *text) {
     // The first word as DHReadFN reads it: up to the first blank, uncut.
     std::string_view word(text);
     word = word.substr(0, word.find(' '));
+    const std::uint16_t bucket = vocab32::WordBucket(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t *>(word.data()), word.size()));
     const auto headsPhrase = [&](vocab32::DictionaryFile *file) {
         if (file == nullptr) {
             return false;
         }
         // Most blocks hold no phrase at all: their words are answered without a scan.
-        const vocab32::CachedBlock block = vocab32::ReadBlockOf(*file, word);
+        const vocab32::CachedBlock block = file->CachedEntryBlock(bucket);
         return block.holdsPhrases &&
                vocab32::ScanEntryBlock(block, dictionaries->state, word, nullptr).articleCount > 1;
     };
