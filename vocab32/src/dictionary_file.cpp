@@ -259,7 +259,7 @@ std::span<const std::uint8_t> DictionaryFile::ReadEntryBlock(std::uint16_t bucke
     return std::span<const std::uint8_t>(buffer.data(), length);
 }
 
-CachedBlock DictionaryFile::CachedEntryBlock(std::uint16_t bucket) {
+CachedBlock DictionaryFile::ReadEntryBlockOnce(std::uint16_t bucket) {
     if (file_ == nullptr || set_ == nullptr || bucket >= kBucketCount) {
         return {};
     }

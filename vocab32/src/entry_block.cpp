@@ -92,16 +92,9 @@ bool SkipArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
            cursor.Skip(2);
 }
 
-bool SkipArticleHeadword(BlockCursor &cursor, const CodeTable &headwordTable,
-                         std::array<std::uint8_t, kMaxTextLength> &headword,
-                         std::size_t &headwordLength) {
-    std::span<const std::uint8_t> packedHead;
-    if (!SkipGroups(cursor) || !cursor.ReadCounted(packedHead) || !cursor.SkipCounted() ||
-        !cursor.Skip(2)) {
-        return false;
-    }
-    headwordLength = UnpackText(headwordTable, packedHead, headword);
-    return true;
+bool SkipArticlePacked(BlockCursor &cursor, std::span<const std::uint8_t> &packedHeadword) {
+    return SkipGroups(cursor) && cursor.ReadCounted(packedHeadword) && cursor.SkipCounted() &&
+           cursor.Skip(2);
 }
 
 bool SkipArticles(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,

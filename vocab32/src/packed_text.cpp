@@ -23,63 +23,6 @@ std::uint16_t WordBucket(const char *word) {
     return WordBucket(std::span(reinterpret_cast<const std::uint8_t *>(word), std::strlen(word)));
 }
 
-namespace {
-
-// Hands the characters of a packed text to emit, one by one, until the text
-// ends, limit characters have been handed, or emit answers false. The result
-// is the number of characters handed (the refused one included).
-template <class Emit>
-std::size_t ForEachUnpacked(const CodeTable &table, std::span<const std::uint8_t> packed,
-                            std::size_t limit, Emit emit) {
-    const std::uint8_t *bytes = packed.data();
-    const std::size_t nibbleCount = packed.size() * 2;
-    auto nibble = [bytes](std::size_t i) -> std::uint8_t {
-        const std::uint8_t byte = bytes[i / 2];
-        return (i % 2 == 0) ? (byte & 0x0F) : (byte >> 4);
-    };
-    std::size_t written = 0;
-    std::size_t i = 0;
-    while (i < nibbleCount && written < limit) {
-        // Most bytes hold two characters of the table: both go at once.
-        if (i % 2 == 0 && limit - written >= 2) {
-            const std::uint8_t byte = bytes[i / 2];
-            const std::uint8_t low = byte & 0x0F;
-            const std::uint8_t high = byte >> 4;
-            if (low != kEscapeNibble && high != kEscapeNibble) {
-                i += 2;
-                written += 2;
-                if (!emit(written - 2, table[low])) {
-                    return written - 1;
-                }
-                if (!emit(written - 1, table[high])) {
-                    return written;
-                }
-                continue;
-            }
-        }
-        const std::uint8_t n = nibble(i++);
-        std::uint8_t c = 0;
-        if (n != kEscapeNibble) {
-            c = table[n];
-        } else {
-            // An escape without two nibbles after it is the padding of an odd stream.
-            if (i + 2 > nibbleCount) {
-                break;
-            }
-            const std::uint8_t low = nibble(i++);
-            const std::uint8_t high = nibble(i++);
-            c = static_cast<std::uint8_t>(low | (high << 4));
-        }
-        ++written;
-        if (!emit(written - 1, c)) {
-            break;
-        }
-    }
-    return written;
-}
-
-} // namespace
-
 std::size_t UnpackText(const CodeTable &table, std::span<const std::uint8_t> packed,
                        std::span<std::uint8_t> output) {
     // The walk of ForEachUnpacked written out byte by byte: at the top of the

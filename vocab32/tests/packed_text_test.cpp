@@ -206,6 +206,21 @@ TEST(PackedTextTest, PackedAndDecodingComparisonsAgreeWithUnpackText) {
         const std::vector<std::uint8_t> packed = randomPacked();
         std::vector<std::uint8_t> decoded(kMaxPackedTextLength);
         decoded.resize(UnpackText(table, packed, decoded));
+        // Decoding character by character hands what UnpackText writes, for any output size.
+        for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{2},
+                                        std::size_t{5}, kMaxPackedTextLength}) {
+            std::vector<std::uint8_t> cut(limit);
+            cut.resize(UnpackText(table, packed, cut));
+            std::vector<std::uint8_t> handed;
+            const std::size_t count =
+                ForEachUnpacked(table, packed, limit, [&](std::size_t at, std::uint8_t c) {
+                    EXPECT_EQ(at, handed.size());
+                    handed.push_back(c);
+                    return true;
+                });
+            ASSERT_EQ(handed, cut) << i << " limit " << limit;
+            ASSERT_EQ(count, cut.size()) << i;
+        }
         // The decoded text itself, or one changed a little.
         std::vector<std::uint8_t> word = decoded;
         switch (random() % 4) {

@@ -18,6 +18,7 @@ void BufferClauseItem(SynthesisContext &context, std::int16_t &item, ClauseBuffe
         return;
     const SynthesisWorkArea &area = *context.workArea;
     ClauseBufferEntry &entry = buffer.entries[++buffer.count];
+    buffer.Touch(buffer.count);
     entry.itemNumber = item;
     entry.endPosition = area.positions[item];
     std::copy(area.texts[item].begin(), area.texts[item].end(), entry.text.begin());
@@ -135,6 +136,7 @@ void WriteGroupBuffer(SynthesisContext &context) {
             SetSlotText(area, slot, std::string("than ") + area.texts[slot].data());
         for (int k = 1; k < group.count; ++k)
             group.entries[k] = group.entries[k + 1];
+        group.Touch(group.count - 1);
         --group.count;
     }
 }
@@ -168,8 +170,10 @@ void WriteParticiplePhrase(SynthesisContext &context) {
             return;
         ClauseBufferEntry &entry = phrase.entries[i];
         const int slot = s.writePosition;
-        if (entry.codeTail[2] == '1')
+        if (entry.codeTail[2] == '1') {
             entry.codeTail[2] = ' ';
+            phrase.Touch(i);
+        }
         WriteEntry(context, entry, false, true);
         SelectVariantsByParadigm(context, slot, flex.Bound(16),
                                  static_cast<std::int16_t>(flex.Bound(16) + 28), ' ');

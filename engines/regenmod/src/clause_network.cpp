@@ -10,6 +10,7 @@
 #include "formats/network_walk.h"
 #include "rupair/code_positions.h"
 
+#include <algorithm>
 #include <span>
 
 namespace regenmod {
@@ -54,11 +55,13 @@ void StartWalk(SynthesisContext &context, std::int16_t item) {
     s.pendingPreposition[0] = 0;
     for (ClauseBuffer *buffer : {&s.participleBuffer, &s.invertedBuffer, &s.groupBuffer}) {
         buffer->count = 0;
-        for (int k = 1; k <= kClauseBufferEntries; ++k) {
+        const int touched = std::min<int>(buffer->touched, kClauseBufferEntries);
+        for (int k = 1; k <= touched; ++k) {
             ClauseBufferEntry &entry = buffer->entries[k];
             entry.codeTail = {'0', '0', '0'};
             entry.featureLetter = entry.classLetter = entry.position4Letter = '0';
         }
+        buffer->touched = 0;
     }
     ResetClauseGroup(context);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace regenmod {
@@ -22,6 +23,8 @@ struct ClauseStackLevel {
     std::int16_t savedSubnetworkStart = 0;
     char savedCaseGovernor = '0';
     ClauseCode30 savedClauseCode{};
+
+    bool operator==(const ClauseStackLevel &) const = default;
 };
 
 struct ClauseBufferEntry {
@@ -33,11 +36,42 @@ struct ClauseBufferEntry {
     char featureLetter = '0';
     char classLetter = '0';
     char position4Letter = '0';
+
+    bool operator==(const ClauseBufferEntry &) const = default;
 };
 
 struct ClauseBuffer {
     std::int16_t count = 0;
+    // The entries above this one hold the code tail and letters that the start
+    // of a walk gives every entry, so that the next start sets only the ones up
+    // to it. A buffer made afresh holds other values: the first start sets all.
+    std::int16_t touched = kClauseBufferEntries;
+    // The entries above this one are as made afresh (but for what a walk's
+    // start sets): a chunk's start makes only the ones up to it so again.
+    std::int16_t written = 0;
     std::array<ClauseBufferEntry, kClauseBufferEntries + 1> entries{}; // 1..60
+
+    // Notes a write to an entry.
+    void Touch(int entry) {
+        if (entry > touched)
+            touched = static_cast<std::int16_t>(entry);
+        if (entry > written)
+            written = static_cast<std::int16_t>(entry);
+    }
+    // Empty, with every entry written since as made afresh. The code tails and
+    // letters that a walk's start set are left: every walk starts by setting
+    // them, and nothing reads an entry outside a walk.
+    void Restart() {
+        const int last = written < kClauseBufferEntries ? written : kClauseBufferEntries;
+        for (int k = 1; k <= last; ++k)
+            entries[static_cast<std::size_t>(k)] = ClauseBufferEntry{};
+        count = 0;
+        if (last > touched)
+            touched = static_cast<std::int16_t>(last);
+        written = 0;
+    }
+
+    bool operator==(const ClauseBuffer &) const = default;
 };
 
 constexpr ClauseCode30 ZeroCode() {
@@ -47,7 +81,8 @@ constexpr ClauseCode30 ZeroCode() {
     return code;
 }
 
-struct ClauseWalkState {
+// Everything of the walk's state but its buffers.
+struct ClauseWalkRegisters {
     // Walk registers.
     std::int16_t currentNode = 1;
     std::int16_t stackDepth = 0;
@@ -93,10 +128,27 @@ struct ClauseWalkState {
     ClauseText pendingPrefix{};
     ClauseText pendingPreposition{};
     ClauseText prepositionScratch{};
+
+    bool operator==(const ClauseWalkRegisters &) const = default;
+};
+
+struct ClauseWalkState : ClauseWalkRegisters {
     // The clause buffers.
     ClauseBuffer participleBuffer;
     ClauseBuffer invertedBuffer;
     ClauseBuffer groupBuffer;
+
+    bool operator==(const ClauseWalkState &) const = default;
+
+    // The state as a chunk starts it: from the start of its first walk on the
+    // same as one made afresh. Of the buffers' entries only the ones written
+    // since are set again.
+    void Restart() {
+        static_cast<ClauseWalkRegisters &>(*this) = ClauseWalkRegisters{};
+        participleBuffer.Restart();
+        invertedBuffer.Restart();
+        groupBuffer.Restart();
+    }
 };
 
 } // namespace regenmod

@@ -381,6 +381,7 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
         if (s.phraseCount < 1 || s.phraseCount > kClauseBufferEntries)
             return;
         std::span<char> text(phrase.entries[s.phraseCount].text);
+        phrase.Touch(s.phraseCount);
         char s1 = ' ', s2 = ' ', s3 = ' ', s4 = ' ';
         PrepositionQuery q{SlotCodeAt(context, p, rupair::ru::noun::kKind),
                            SlotCodeAt(context, p, rupair::kCodeClass),
@@ -420,6 +421,7 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
         if (entry < 1 || entry > phrase.count)
             return;
         PrefixWord(preposition, phrase.entries[entry].text, &phrase.entries[entry].codeTail[2]);
+        phrase.Touch(entry);
     };
     if (SlotCodeAt(context, p, rupair::kCodeClass) == 'n') {
         if (s.phraseArticleCount == 0) {
@@ -453,6 +455,7 @@ void AddPhraseObject(SynthesisContext &context, std::int16_t p) {
             const auto code = SlotCode31(context, p);
             ChooseArticle(code.data(), p, phrase.entries[entry].text,
                           &phrase.entries[entry].codeTail[2]);
+            phrase.Touch(entry);
         }
         prefixEntry(entry);
         preposition.clear();

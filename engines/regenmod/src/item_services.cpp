@@ -153,10 +153,26 @@ int FilterGroupsByMarker(SynthesisContext &context, int keep, char marker, int i
     // result is never longer than the text.
     const char *text = context.workArea->texts[item].data();
     const std::size_t length = strnlen(text, kSlotTextSize - 1);
-    // Keeping the marked groups of a text without the marker keeps none: the
-    // item stays as it is.
-    if (keep != 0 && std::memchr(text, marker, length) == nullptr)
-        return 0;
+    if (std::memchr(text, marker, length) == nullptr) {
+        // Keeping the marked groups of a text without the marker keeps none:
+        // the item stays as it is.
+        if (keep != 0)
+            return 0;
+        // Dropping them keeps every group: the text stays, and of the pairs
+        // those of its words and pair 10, as the rebuilt list below holds them.
+        if (length == 0 || text[length - 1] != '#')
+            return 0;
+        int words = 0;
+        for (std::size_t k = 0; k < length; ++k)
+            if (text[k] == '#' || text[k] == '&')
+                ++words;
+        ItemPairs &kept = context.workArea->pairs[item];
+        kept[0] = {};
+        for (int w = words + 1; w < kPairs; ++w)
+            kept[w] = {};
+        context.workArea->texts[item][length] = 0;
+        return 1;
+    }
     const ItemPairs &pairs = context.workArea->pairs[item];
     ItemPairs result{};
     std::array<char, kSlotTextSize> out;

@@ -280,7 +280,7 @@ void XsintRe(SynthesisContext &context, std::int16_t *count, rupair::SentenceIte
         context.orderCodes[k].fill(0);
     CopyIn(*area, items, n);
     context.clearedEachCall = 0;
-    context.clause = ClauseWalkState{};
+    context.clause.Restart();
     context.firstItem = 1;
     context.afterLastItem = static_cast<std::int16_t>(n + 1);
     RunSynthesis(context);

@@ -1,5 +1,6 @@
 // The clause buffers: filling them and writing them back in English order.
 #include "clause_buffers.h"
+#include "clause_network.h"
 #include "module_tables.h"
 #include "work_area.h"
 #include "work_fixture.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -136,6 +138,50 @@ TEST_F(ClauseBuffers, AFullBufferIgnoresFurtherItemsAndAResetKeepsTheParticiples
     EXPECT_EQ(state().groupBuffer.count, 0);
     EXPECT_EQ(state().participleBuffer.count, 2);
     EXPECT_EQ(state().pendingPrefix[0], 0);
+}
+
+// Buffers filled fully or a little and written back (which rewrites code tails), in a walk
+// or outside one, then started again as a chunk starts them: from the start of the next walk
+// on, the state is the one that a state made afresh has there, whatever the buffers held.
+TEST_F(ClauseBuffers, AStartedStateWalksAsTheFreshOneWhateverTheBuffersHeld) {
+    struct Case {
+        int group;
+        int participles;
+        int inverted;
+        bool inWalk;
+    };
+    constexpr Case kCases[] = {{60, 0, 0, false}, {1, 60, 0, true},   {0, 2, 60, false},
+                               {3, 1, 1, true},   {60, 60, 60, true}, {0, 0, 0, false}};
+    const auto walk = [&] {
+        std::int16_t item = 1;
+        RestructureClausesWith(context(), item, [](SynthesisContext &, std::int16_t &, int) {
+            return ClauseActionResult::kEndWalk;
+        });
+    };
+    auto fresh = std::make_unique<ClauseWalkState>();
+    auto used = std::make_unique<ClauseWalkState>();
+    for (const Case &c : kCases) {
+        SCOPED_TRACE(c.group * 10000 + c.participles * 100 + c.inverted);
+        if (c.inWalk)
+            walk();
+        for (int k = 0; k < c.group; ++k)
+            Put(1 + k % 8, "g#", "n4 m                 1", state().groupBuffer);
+        for (int k = 0; k < c.participles; ++k)
+            Put(1 + k % 8, "p#", "sw 1", state().participleBuffer, kAdjective);
+        for (int k = 0; k < c.inverted; ++k)
+            Put(1 + k % 8, "i#", "n5 f", state().invertedBuffer);
+        state().phraseCount = static_cast<std::int16_t>(c.participles);
+        state().writePosition = 0;
+        FlushClauseBuffers(context());
+        *used = state();
+        state() = ClauseWalkState{};
+        walk();
+        *fresh = state();
+        state() = *used;
+        state().Restart();
+        walk();
+        ASSERT_TRUE(state() == *fresh);
+    }
 }
 
 } // namespace clause_buffers_test

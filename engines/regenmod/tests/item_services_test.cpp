@@ -111,6 +111,48 @@ TEST(FilterGroupsByMarker, PairsFollowTheWordsOfKeptGroups) {
     ExpectPair(f.Pair(5, 10), 900, 1, "pair 10 keeps its value");
 }
 
+// Dropping the groups that a marker marks, when none holds it (or the marker is NUL): the text
+// stays and the item keeps the pairs of its words and pair 10; triple 0 and the triples after
+// its words are cleared. A text whose last group has no closing '#' or an empty one stays
+// whole, pairs and all.
+TEST(FilterGroupsByMarker, DroppingAMarkerNoGroupHoldsKeepsThePairsOfTheWords) {
+    struct Case {
+        std::string text;
+        int result;
+        int words; // the pairs kept, 1..words (and 10); -1: nothing changes
+    };
+    const Case cases[] = {
+        {"a#b#", 1, 2},
+        {"a&b&c#", 1, 3},
+        {"a#&#", 1, 3},
+        {"a&b&c&d&e&f&g&h&i#j&k#", 1, 11},
+        {"a&b&c&d&e&f&g&h&i#", 1, 9},
+        {std::string(85, 'x') + "#", 1, 1},
+        {"a#b", 0, -1},
+        {"", 0, -1},
+    };
+    for (const char marker : {'$', '\0'}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.text + (marker == 0 ? " NUL" : " $"));
+            WorkFixture f;
+            f.SetItem(3, c.text);
+            for (int t = 0; t < kSlotTriples; ++t)
+                f.area->pairs[3][t] = {static_cast<std::int16_t>(100 + t),
+                                       static_cast<std::int16_t>(10 * t),
+                                       static_cast<std::int16_t>(t)};
+            EXPECT_EQ(FilterGroupsByMarker(*f.context, 0, marker, 3), c.result);
+            EXPECT_EQ(f.Text(3), c.text);
+            for (int t = 0; t < kSlotTriples; ++t) {
+                const PairTriple &pair = f.area->pairs[3][t];
+                const bool kept = c.words < 0 || t == 10 || (t >= 1 && t <= c.words);
+                EXPECT_EQ(pair.spare, kept ? 100 + t : 0) << t;
+                EXPECT_EQ(pair.paradigm, kept ? 10 * t : 0) << t;
+                EXPECT_EQ(pair.form, kept ? t : 0) << t;
+            }
+        }
+    }
+}
+
 TEST(SetItemTranslation, SetsTextAndFirstPairsAndKeepsTheRest) {
     WorkFixture f;
     f.SetItem(1, "old#", {{1, 1}, {2, 2}, {3, 3}, {4, 4}});

@@ -85,8 +85,17 @@ public:
     std::span<const std::uint8_t> EntryBlock(std::uint16_t bucket) {
         return CachedEntryBlock(bucket).bytes;
     }
-    // The same block with the keys of its entries.
-    CachedBlock CachedEntryBlock(std::uint16_t bucket);
+    // The same block with the keys of its entries. A block or an empty bucket
+    // that the cache holds is answered inline; the rest goes to ReadEntryBlockOnce.
+    CachedBlock CachedEntryBlock(std::uint16_t bucket) {
+        if (file_ != nullptr && set_ != nullptr && bucket < kBucketCount) {
+            if (const BlockCache::Entry cached = set_->blockCache.Lookup(blockTag_, bucket);
+                cached.known) {
+                return cached.block;
+            }
+        }
+        return ReadEntryBlockOnce(bucket);
+    }
     // 0 on success, 1 when the last 45 bytes cannot be read.
     int ReadCodeTables(std::array<CodeTable, 3> &tables);
     // 0 on success, 1 when the 448 bytes cannot be read.
@@ -120,6 +129,8 @@ private:
         std::int32_t offset = 0;
     };
 
+    // CachedEntryBlock for a bucket whose block the cache does not hold.
+    CachedBlock ReadEntryBlockOnce(std::uint16_t bucket);
     // The bucket's offset through the 512-slot cache; false when it cannot be
     // read (nothing is cached then).
     bool BucketOffset(std::uint16_t bucket, std::int32_t &offset);

@@ -154,10 +154,9 @@ bool ReadEntryStart(BlockCursor &cursor, std::uint16_t &articleCount, std::uint8
 bool SkipArticle(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
                  std::array<std::uint8_t, kMaxTextLength> &headword, std::size_t &headwordLength,
                  CodeStringBuffer &code);
-// Steps over one article, decoding only its headword.
-bool SkipArticleHeadword(BlockCursor &cursor, const CodeTable &headwordTable,
-                         std::array<std::uint8_t, kMaxTextLength> &headword,
-                         std::size_t &headwordLength);
+// Steps over one article, decoding nothing; packedHeadword views its packed
+// headword in the block.
+bool SkipArticlePacked(BlockCursor &cursor, std::span<const std::uint8_t> &packedHeadword);
 // Reads one article whole.
 bool ReadArticleData(BlockCursor &cursor, const std::array<CodeTable, 3> &tables,
                      ArticleData &article);

@@ -80,4 +80,14 @@ bool HasSmallLetter(std::uint32_t language, std::string_view text) {
     return false;
 }
 
+CaseFolding::CaseFolding(std::uint32_t language) : language_(language) {
+    for (int c = 0; c < 256; ++c) {
+        char text = static_cast<char>(c);
+        char lower = 0;
+        LowerOemInto(language, std::string_view(&text, 1), std::span(&lower, 1));
+        lower_[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(lower);
+        small_[static_cast<std::size_t>(c)] = HasSmallLetter(language, std::string_view(&text, 1));
+    }
+}
+
 } // namespace vocab32

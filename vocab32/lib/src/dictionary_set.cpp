@@ -73,7 +73,7 @@ TV_API DictHandle InitDictionary(const char *directory, const char *prefix) {
     if (!set->general) {
         return kDictHandleFailed;
     }
-    set->caseFoldLanguage = vocab32::CaseFoldLanguage(*set->general);
+    set->caseFolding = vocab32::CaseFolding(vocab32::CaseFoldLanguage(*set->general));
     const std::string flexName = base + vocab32::kFlexStem + prefix;
     set->flex = vocab32::LoadFlexTableFile(flexName.c_str());
     if (!set->flex) {

@@ -2,6 +2,7 @@
 // inflection table and the user dictionaries in opening order.
 #pragma once
 
+#include "case_fold.h"
 #include "vocab32/dictionary_file.h"
 #include "vocab32/flex_table.h"
 #include "vocab32/vocab32.h"
@@ -27,9 +28,9 @@ public:
     DictionarySetState state;
     std::unique_ptr<DictionaryFile> general;
     std::unique_ptr<FlexTable> flex;
-    // The language of phrase matching's case folding, named by the general
+    // Phrase matching's case folding, in the language named by the general
     // dictionary's file name; it is set once, when the set is opened.
-    std::uint32_t caseFoldLanguage = 1;
+    CaseFolding caseFolding;
 
     std::int16_t UserCount() const { return static_cast<std::int16_t>(userDictionaries.size()); }
     // The user dictionary at a list index, null outside the list.

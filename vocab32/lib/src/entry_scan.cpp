@@ -12,9 +12,14 @@ CachedBlock ReadBlockOf(DictionaryFile &file, std::string_view word) {
     return file.CachedEntryBlock(bucket);
 }
 
-MatchedEntry ScanEntryBlock(const CachedBlock &block, const DictionarySetState &state,
-                            std::string_view word, const PhraseVisitor *visitPhrases,
-                            bool phraseCodes) {
+namespace {
+
+// The entry whose headword is word. With withPhrases, its phrase articles,
+// when it has any, go to visitPhrases(cursor, count) with the cursor past
+// article 0; an answer of false is a damaged entry.
+template <class VisitPhrases>
+MatchedEntry FindEntry(const CachedBlock &block, const DictionarySetState &state,
+                       std::string_view word, bool withPhrases, VisitPhrases visitPhrases) {
     const std::span<const std::uint8_t> wordBytes(
         reinterpret_cast<const std::uint8_t *>(word.data()), word.size());
     HeadwordProbe probe(state.codeTables[0], state.headwordIndex, wordBytes);
@@ -31,26 +36,12 @@ MatchedEntry ScanEntryBlock(const CachedBlock &block, const DictionarySetState &
             return {};
         }
         entry.articleCount = articleCount;
-        if (visitPhrases != nullptr && articleCount > 1) {
+        if (withPhrases && articleCount > 1) {
             // Past article 0: its headword, CodeString and value.
             BlockCursor phrases(block.bytes.subspan(key.headwordOffset));
-            if (!phrases.SkipCounted() || !phrases.SkipCounted() || !phrases.Skip(2)) {
+            if (!phrases.SkipCounted() || !phrases.SkipCounted() || !phrases.Skip(2) ||
+                !visitPhrases(phrases, articleCount)) {
                 return {};
-            }
-            std::array<std::uint8_t, kMaxTextLength> text;
-            CodeStringBuffer code;
-            if (!phraseCodes) {
-                code.fill(' ');
-            }
-            std::size_t length = 0;
-            for (int a = 1; a < articleCount; ++a) {
-                if (phraseCodes
-                        ? !SkipArticle(phrases, state.codeTables, text, length, code)
-                        : !SkipArticleHeadword(phrases, state.codeTables[0], text, length)) {
-                    return {};
-                }
-                (*visitPhrases)(
-                    a, std::string_view(reinterpret_cast<const char *>(text.data()), length), code);
             }
         }
         entry.matched = true;
@@ -58,6 +49,42 @@ MatchedEntry ScanEntryBlock(const CachedBlock &block, const DictionarySetState &
         return entry;
     }
     return {};
+}
+
+} // namespace
+
+MatchedEntry ScanEntryBlock(const CachedBlock &block, const DictionarySetState &state,
+                            std::string_view word, const PhraseVisitor *visitPhrases) {
+    return FindEntry(
+        block, state, word, visitPhrases != nullptr,
+        [&](BlockCursor &phrases, std::uint16_t articleCount) {
+            std::array<std::uint8_t, kMaxTextLength> text;
+            CodeStringBuffer code;
+            std::size_t length = 0;
+            for (int a = 1; a < articleCount; ++a) {
+                if (!SkipArticle(phrases, state.codeTables, text, length, code)) {
+                    return false;
+                }
+                (*visitPhrases)(
+                    a, std::string_view(reinterpret_cast<const char *>(text.data()), length), code);
+            }
+            return true;
+        });
+}
+
+MatchedEntry ScanEntryPhraseTexts(const CachedBlock &block, const DictionarySetState &state,
+                                  std::string_view word, const PackedPhraseVisitor &visitPhrases) {
+    return FindEntry(block, state, word, true,
+                     [&](BlockCursor &phrases, std::uint16_t articleCount) {
+                         std::span<const std::uint8_t> packed;
+                         for (int a = 1; a < articleCount; ++a) {
+                             if (!SkipArticlePacked(phrases, packed)) {
+                                 return false;
+                             }
+                             visitPhrases(a, packed);
+                         }
+                         return true;
+                     });
 }
 
 bool BuildArticles(std::span<const std::uint8_t> block, const std::array<CodeTable, 3> &tables,

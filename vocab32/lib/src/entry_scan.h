@@ -54,12 +54,20 @@ CachedBlock ReadBlockOf(DictionaryFile &file, std::string_view word);
 
 // Pass 1: finds the entry whose headword equals word byte for byte (through
 // the keys: only headwords of the word's length and check are compared) and,
-// when visitPhrases is given, hands it each phrase, with its CodeString when
-// phraseCodes is set (else with 30 blanks: the visitor reads the texts only).
+// when visitPhrases is given, hands it each phrase with its CodeString.
 // A damaged entry ends the scan with no match.
 MatchedEntry ScanEntryBlock(const CachedBlock &block, const DictionarySetState &state,
-                            std::string_view word, const PhraseVisitor *visitPhrases,
-                            bool phraseCodes = true);
+                            std::string_view word, const PhraseVisitor *visitPhrases);
+
+// Called for each phrase article (1 to N-1) of the matched entry with its
+// text still packed (in code table 1): a visitor that compares texts decodes
+// no more of one than it compares.
+using PackedPhraseVisitor = FunctionRef<void(int index, std::span<const std::uint8_t> packed)>;
+
+// Pass 1 as ScanEntryBlock, handing the phrases packed and without their
+// CodeStrings.
+MatchedEntry ScanEntryPhraseTexts(const CachedBlock &block, const DictionarySetState &state,
+                                  std::string_view word, const PackedPhraseVisitor &visitPhrases);
 
 // Pass 2: the word article (article 0) and, for phraseIndex above 0, that
 // phrase article. False when the entry cannot be read.

@@ -666,7 +666,7 @@ ExtResult LookupChainExt(const ExtCall &call) {
         *call.slotCount = 0;
         return kept;
     }
-    ExtQuery query{mode, call.minSlots, phraseLengthArg, set->caseFoldLanguage};
+    ExtQuery query{mode, call.minSlots, phraseLengthArg, set->caseFolding.Language()};
     WorkingSlots working(call.slots, count, scratch.working);
     scratch.results.resize(static_cast<std::size_t>(count));
     const std::span<SlotResult> results = scratch.results;

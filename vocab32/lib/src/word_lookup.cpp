@@ -3,6 +3,7 @@
 #include "case_fold.h"
 #include "entry_scan.h"
 #include "records.h"
+#include "vocab32/packed_text.h"
 
 #include "platform/export.h"
 
@@ -19,67 +20,71 @@ std::string_view TrimTrailingBlanks(std::string_view text) {
     return text;
 }
 
-void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, std::string_view text,
+LookupKey::LookupKey(std::string_view text) {
+    text = TrimTrailingBlanks(text);
+    const std::size_t blank = text.find(' ');
+    first = text.substr(0, blank);
+    rest = blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
+    bucket = WordBucket(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t *>(first.data()), first.size()));
+}
+
+void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, const LookupKey &key,
                         DictionaryAnswer &answer) {
     answer.hasWord = false;
     answer.hasPhrase = false;
     answer.wordFlag = 0;
-    text = TrimTrailingBlanks(text);
-    const std::size_t blank = text.find(' ');
-    const std::string_view first = text.substr(0, blank);
-    const std::string_view rest =
-        blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
-    const std::uint32_t language = set.caseFoldLanguage;
+    const std::string_view first = key.first;
+    const std::string_view rest = key.rest;
     // Phrase texts are at most kMaxTextLength characters, so no more of the
-    // rest takes part in a comparison. It is folded as far as the phrases
-    // compared so far reach, when one of them needs it: most words have none.
-    std::array<char, kMaxTextLength> lowerRestBuffer;
-    const std::size_t foldable = std::min<std::size_t>(rest.size(), lowerRestBuffer.size());
-    std::size_t folded = 0;
+    // rest takes part in a comparison.
+    const std::size_t comparable = std::min<std::size_t>(rest.size(), kMaxTextLength);
+    const CaseFolding &folding = set.caseFolding;
+    const CodeTable &headwordTable = set.state.codeTables[0];
 
     int bestIndex = -1;
     std::size_t bestLength = 0;
-    auto onPhrase = [&](int index, std::string_view phrase, const CodeStringBuffer &) {
-        const std::size_t n = phrase.size();
-        if (n > foldable) {
+    // A phrase is decoded only as far as it agrees with the rest in small
+    // letters: a match of either kind needs that, and most phrases of a word
+    // differ from the rest at their first letters. A phrase longer than the
+    // rest is given up at the rest's end.
+    auto onPhrase = [&](int index, std::span<const std::uint8_t> packed) {
+        bool exact = true;
+        bool hasSmall = false;
+        bool agrees = true;
+        const std::size_t n = ForEachUnpacked(
+            headwordTable, packed, kMaxTextLength, [&](std::size_t at, std::uint8_t c) {
+                if (at >= comparable) {
+                    agrees = false;
+                    return false;
+                }
+                const auto r = static_cast<std::uint8_t>(rest[at]);
+                if (c != r) {
+                    exact = false;
+                    if (folding.Lower(c) != folding.Lower(r)) {
+                        agrees = false;
+                        return false;
+                    }
+                }
+                hasSmall = hasSmall || folding.IsSmall(c);
+                return true;
+            });
+        if (!agrees) {
             return;
         }
-        // Either match needs the first letters equal, in small letters; most
-        // phrases of a word fail there, before the rest of either is folded.
-        if (n > 0 && rest[0] != phrase[0]) {
-            char firstOfPhrase = 0;
-            char firstOfRest = 0;
-            LowerOemInto(language, phrase.substr(0, 1), std::span(&firstOfPhrase, 1));
-            LowerOemInto(language, rest.substr(0, 1), std::span(&firstOfRest, 1));
-            if (firstOfPhrase != firstOfRest) {
-                return;
-            }
-        }
-        const bool exact = rest.substr(0, n) == phrase;
         // A phrase written with a small letter matches the text in any case;
         // one written all in capitals only the text's own case.
-        bool matches = exact;
-        if (HasSmallLetter(language, phrase)) {
-            if (folded < n) {
-                LowerOemInto(language, rest.substr(folded, n - folded),
-                             std::span(lowerRestBuffer.data() + folded, n - folded));
-                folded = n;
-            }
-            std::array<char, kMaxTextLength> lowerPhrase;
-            const std::size_t m = LowerOemInto(language, phrase, lowerPhrase);
-            matches = std::string_view(lowerPhrase.data(), m) ==
-                      std::string_view(lowerRestBuffer.data(), n);
-        }
+        const bool matches = exact || hasSmall;
         if ((n > bestLength && matches) || (n == bestLength && exact)) {
             bestIndex = index;
             bestLength = n;
         }
     };
-    const PhraseVisitor visit(onPhrase);
-    const CachedBlock block = ReadBlockOf(file, first);
+    const PackedPhraseVisitor visit(onPhrase);
+    const CachedBlock block = file.CachedEntryBlock(key.bucket);
     // The phrases are compared by their texts alone: their CodeStrings are not decoded.
-    const MatchedEntry entry =
-        ScanEntryBlock(block, set.state, first, rest.empty() ? nullptr : &visit, false);
+    const MatchedEntry entry = rest.empty() ? ScanEntryBlock(block, set.state, first, nullptr)
+                                            : ScanEntryPhraseTexts(block, set.state, first, visit);
     if (!entry.matched) {
         return;
     }
@@ -95,8 +100,9 @@ void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, std::str
 ChainResult LookupChain(const DictionarySet &set, std::string_view text, bool onlyThis,
                         std::int16_t dictIndex) {
     ChainResult result;
-    text = TrimTrailingBlanks(text);
-    const bool isPhrase = text.find(' ') != std::string_view::npos;
+    const LookupKey key(text);
+    // Without trailing blanks, a text has a blank exactly when something follows it.
+    const bool isPhrase = !key.rest.empty();
 
     // The answer kept so far and the one of the dictionary asked now; they
     // trade places when the new one is kept. Module-wide, as the scan state.
@@ -115,7 +121,7 @@ ChainResult LookupChain(const DictionarySet &set, std::string_view text, bool on
             return false;
         }
         const DictionaryAnswer &answer = *asked;
-        LookupInDictionary(set, *file, text, *asked);
+        LookupInDictionary(set, *file, key, *asked);
         if (!isPhrase) {
             if (answer.hasWord && answer.wordFlag == 1) {
                 result.found = true;
@@ -235,12 +241,14 @@ TV_API int DHHeadsPhrase(DictHandle set, const char *text) {
     // The first word as DHReadFN reads it: up to the first blank, uncut.
     std::string_view word(text);
     word = word.substr(0, word.find(' '));
+    const std::uint16_t bucket = vocab32::WordBucket(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t *>(word.data()), word.size()));
     const auto headsPhrase = [&](vocab32::DictionaryFile *file) {
         if (file == nullptr) {
             return false;
         }
         // Most blocks hold no phrase at all: their words are answered without a scan.
-        const vocab32::CachedBlock block = vocab32::ReadBlockOf(*file, word);
+        const vocab32::CachedBlock block = file->CachedEntryBlock(bucket);
         return block.holdsPhrases &&
                vocab32::ScanEntryBlock(block, dictionaries->state, word, nullptr).articleCount > 1;
     };

@@ -17,9 +17,19 @@ struct DictionaryAnswer {
     FoundArticle phrase;
 };
 
-// One dictionary: the entry of the text's first word and the best phrase
+// A lookup's text without its trailing blanks, cut at its first blank, with
+// the bucket of its first word: the same in every dictionary of the set.
+struct LookupKey {
+    explicit LookupKey(std::string_view text);
+
+    std::string_view first;
+    std::string_view rest; // after the blank; empty without one
+    std::uint16_t bucket = 0;
+};
+
+// One dictionary: the entry of the key's first word and the best phrase
 // that begins the rest of the text, written over answer.
-void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, std::string_view text,
+void LookupInDictionary(const DictionarySet &set, DictionaryFile &file, const LookupKey &key,
                         DictionaryAnswer &answer);
 
 struct ChainResult {

@@ -137,6 +137,56 @@ TEST_F(LookupTest, PhraseMatchesOnItsOwnCharactersAndCase) {
     EXPECT_EQ(TextOf(r.phrase), "nyu-jork#");
 }
 
+// One word with many phrases that share their beginnings, differ in case only, hold letters
+// outside the code table, or run past the text: the longest phrase that the text begins with
+// wins, in any case for a phrase with a small letter and in its own case for one all in
+// capitals; of two of one length, the one written as the text is.
+TEST_F(LookupTest, ManyPhrasesOfOneWordAreComparedLetterByLetter) {
+    std::string source = std::string("magic KFSD\nid 501\nname Mine\n") + kCodes +
+                         "entry go\n  code v\n  group\n    tr 1 1 idti\n";
+    const char *phrases[] = {"hold",           "home",      "HOME",     "home now",
+                             "Home Run",       "HOME BASE", "wy",       "away",
+                             "away from home", "x",         "home run", "home now and then"};
+    for (const char *phrase : phrases) {
+        source += std::string("  phrase ") + phrase + "\n  group\n    tr 0 0 p\n";
+    }
+    BuildDictionary(User(0), source);
+    ASSERT_EQ(SetUserDictionaryOpen(set_, User(0).c_str(), nullptr), 0);
+    struct Case {
+        const char *text;
+        const char *phrase; // "" none
+    };
+    const Case cases[] = {
+        {"go home", "home"},
+        {"go HOME", "HOME"},
+        {"go Home", "home"},
+        {"go home now please", "home now"},
+        {"go HOME NOW", "home now"},
+        {"go home now and", "home now"},
+        {"go home now and then", "home now and then"},
+        {"go HOME RUN", "Home Run"},
+        {"go home run", "home run"},
+        {"go HOME BASE", "HOME BASE"},
+        {"go home base", "home"},
+        {"go hom", ""},
+        {"go ho", ""},
+        {"go wy", "wy"},
+        {"go WY", "wy"},
+        {"go away from hom", "away"},
+        {"go away from home", "away from home"},
+        {"go x", "x"},
+        {"go xhold", "x"},
+        {"go zhome", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const FnResult r = Read(c.text, 0);
+        EXPECT_EQ(r.found, 1);
+        EXPECT_EQ(PhraseOf(r.phrase), c.phrase);
+        EXPECT_EQ(r.phraseLength, static_cast<std::int16_t>(std::strlen(c.phrase)));
+    }
+}
+
 TEST_F(LookupTest, FixedFieldsCutLongTexts) {
     FnResult r = Read(kLongHeadword, -1);
     ASSERT_EQ(r.found, 1);
