@@ -6,6 +6,7 @@
 #include "platform/oem_literal.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -424,16 +425,31 @@ constexpr std::array<bool, 256> kLeadingMarkers = BuildLeadingMarkers();
 // Whether the sense filters below would leave the Term as it is: no part of it holds a gender
 // or number marker, and a single sense begins with no marker for the strip to remove. One pass
 // over the parts instead of a keep or drop for each filter.
+// The gender and number sense markers the filters keep or drop by, and the text's end, as a
+// table: the scan of a part's text stops at either with one test a character.
+constexpr std::array<std::uint8_t, 256> BuildSenseMarkerStops() {
+    std::array<std::uint8_t, 256> table{};
+    table[0] = 1;
+    table[0x7f] = 2;
+    table[static_cast<unsigned char>(')')] = 2;
+    table[static_cast<unsigned char>('{')] = 2;
+    return table;
+}
+constexpr std::array<std::uint8_t, 256> kSenseMarkerStops = BuildSenseMarkerStops();
+
 bool FiltersLeaveAsIs(const Word &word) {
     const Term *term = word.GetTerm();
     if (term == nullptr)
         return true;
     for (std::int16_t i = 0; i < term->Count(); ++i) {
         const feframework::TranslationVariant &variant = *term->Variant(i);
-        for (std::int16_t j = 0; j < variant.Count(); ++j)
-            for (const char *t = variant.Part(j)->text; *t != '\0'; ++t)
-                if (*t == '\x7f' || *t == ')' || *t == '{')
-                    return false;
+        for (std::int16_t j = 0; j < variant.Count(); ++j) {
+            const auto *t = reinterpret_cast<const unsigned char *>(variant.Part(j)->text);
+            while (kSenseMarkerStops[*t] == 0)
+                ++t;
+            if (kSenseMarkerStops[*t] == 2)
+                return false;
+        }
     }
     const feframework::VariantPart *first = term->GetVariantPart(0, 0);
     return term->Count() != 1 || first == nullptr ||

@@ -351,6 +351,8 @@ TEST_F(Agreement, TheSenseFiltersReadEveryPartAndStripALeadingMarker) {
         {"a marker in the second sense", "cat#\x7f she-cat#", 1, 2, "cat#"},
         {"a number marker in the second sense", "cat#{cats#", 2, 1, "cat#"},
         {"a plural keeps the number-bound sense", "cat#{cats#", 2, 2, "cats#"},
+        {"the other gender marker in the second sense", "cat#) she-cat#", 1, 2, "cat#"},
+        {"a marker inside the text of a sense", "cat#she\x7f cat#", 1, 2, "cat#"},
     };
     for (const Case &c : cases) {
         Words({Codes("n0", "z")}, {c.translation});

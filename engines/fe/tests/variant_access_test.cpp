@@ -78,6 +78,31 @@ TEST_F(VariantAccessTest, ThePreferredVariantAndPartHoldTheHeadPart) {
     EXPECT_EQ(GetPreferredVariantIndex(*context, 1), 0);
 }
 
+// The head part is answered without its indexes; it is always the part standing at them.
+TEST_F(VariantAccessTest, ThePreferredPartIsThePartAtThePreferredIndexes) {
+    const char *const layouts[] = {
+        "L:0:^x|A:1:big;N:1:cat",
+        "L:0:@;L:0:(aside;L:0:;L:0:the;L:0:end",
+        "N:1:cat|V:1:go",
+        "V:1:^go|N:1:^cat",
+        "L:0:^x;N:1:dog|A:1:big;N:1:cat;N:1:house",
+        "A:1:^big|A:1:^small",
+        "L:0:^x|L:0:^y",
+        "S:1:such;N:1:cat",
+        "V:1:go;N:1:cat",
+        "L:0:yes|L:0:^no",
+    };
+    for (const char *layout : layouts) {
+        One(layout);
+        const TranslationVariant *variant =
+            TermAt(1).Variant(GetPreferredVariantIndex(*context, 1));
+        ASSERT_NE(variant, nullptr) << layout;
+        EXPECT_EQ(GetPreferredPart(*context, 1), variant->Part(GetPreferredPartIndex(*context, 1)))
+            << layout;
+    }
+    EXPECT_EQ(GetPreferredPart(*context, 9), nullptr);
+}
+
 TEST_F(VariantAccessTest, TheLastPartOfAClassOrElseTheFirstPart) {
     One("N:1:cat;N:1:dog|A:1:big;V:1:go;N:1:house");
     EXPECT_STREQ(FindLastPartOfClass(*context, VerbClass(), TermAt(1).Variant(0))->text, "cat");

@@ -18,8 +18,11 @@ bool IsQuoteOrBracket(char c) {
 }
 
 // Whether the text holds any character of the set: one pass over the text, not a search of
-// the whole text for each marker in turn.
+// the whole text for each marker in turn. Most questions name one marker, and a search for
+// one character costs less than one for a set.
 bool ContainsMarker(const char *text, const char *markers) {
+    if (markers[0] != '\0' && markers[1] == '\0')
+        return std::strchr(text, markers[0]) != nullptr;
     return std::strpbrk(text, markers) != nullptr;
 }
 

@@ -134,6 +134,22 @@ TEST(VariantSelection, QueriesAnswerOneBasedNumbers) {
     EXPECT_EQ(Variants(*term), "50:1:a;150:1005:-b;150:7:c");
 }
 
+// A question with one marker and one with a set of markers find the same variant: the
+// first with a part that holds any marker of the set, wherever in the part it stands.
+TEST(VariantSelection, OneMarkerAndASetOfMarkersFindTheSameVariant) {
+    struct MarkerCase {
+        const char *markers;
+        int variant;
+    };
+    const MarkerCase cases[] = {
+        {"-", 2}, {"-%", 2}, {"%-", 2}, {"z", 3},  {"yz", 3},   {"\xF0", 0}, {"\xF0z", 3},
+        {"c", 3}, {"", 0},   {"#", 4},  {"b#", 2}, {"\xB9", 0}, {"q", 0},    {"\xF0\xB9", 0},
+    };
+    auto term = MakeTerm("50:1:a;150:1005:-b;150:7:cz;150:7:d#");
+    for (const MarkerCase &c : cases)
+        EXPECT_EQ(term->FindVariantWithMarker(c.markers), c.variant) << c.markers;
+}
+
 TEST(VariantSelection, StripLeadingMarker) {
     struct StripCase {
         const char *variants;

@@ -260,13 +260,16 @@ TranslationVariant *GetPreferredVariant(TranslationContext &context, std::int16_
     return term->Variant(GetPreferredVariantIndex(context, item));
 }
 
+// The head part is one of the Term's own parts, so it is the part at its indexes; without a
+// head, the first part of the first variant.
 VariantPart *GetPreferredPart(TranslationContext &context, std::int16_t item) {
-    P v = 0;
-    P p = 0;
-    PreferredIndexes(context, item, v, p);
     const Term *term = ItemAt(context, item);
-    const TranslationVariant *variant = term == nullptr ? nullptr : term->Variant(v);
-    return variant == nullptr ? nullptr : variant->Part(p);
+    if (term == nullptr)
+        return nullptr;
+    if (VariantPart *head = FindPartOfClass(context, item, GetItemWordClass(context, item)))
+        return head;
+    const TranslationVariant *variant = term->Variant(0);
+    return variant == nullptr ? nullptr : variant->Part(0);
 }
 
 // Untagged head variants give way to the new one; a head variant led by tags stays behind it.

@@ -67,9 +67,29 @@ bool HasF0Variant(TranslationContext &context, std::int16_t item) {
     return term != nullptr && term->FindVariantWithMarker("\xF0") != 0;
 }
 
+// An item's head part, found at the first question and kept for the next ones of the same
+// test (the person and thing tests only read the item).
+class HeadOf {
+public:
+    HeadOf(TranslationContext &context, std::int16_t item) : context_(context), item_(item) {}
+    const feframework::VariantPart *Part() {
+        if (!found_) {
+            part_ = clauses::GetPreferredPart(context_, item_);
+            found_ = true;
+        }
+        return part_;
+    }
+
+private:
+    TranslationContext &context_;
+    std::int16_t item_;
+    bool found_ = false;
+    const feframework::VariantPart *part_ = nullptr;
+};
+
 // The head part's paradigm is adjective base + offset and its text after tags is the word.
-bool HeadWordIs(TranslationContext &context, std::int16_t item, int offset, const char *word) {
-    const feframework::VariantPart *head = clauses::GetPreferredPart(context, item);
+bool HeadWordIs(TranslationContext &context, HeadOf &item, int offset, const char *word) {
+    const feframework::VariantPart *head = item.Part();
     return head != nullptr && head->paradigm == Tables().bounds.adjBase + offset &&
            std::strcmp(SkipTagChars(context, head->text), word) == 0;
 }
@@ -257,22 +277,30 @@ bool EndsWith(const std::string &s, const char *tail) {
 
 } // namespace
 
-std::int16_t IsPersonItem(TranslationContext &context, std::int16_t item) {
+namespace {
+
+bool IsPerson(TranslationContext &context, std::int16_t item, HeadOf &head) {
     if (!PersonByCodes(context, item) || HasF0Variant(context, item))
-        return 0;
-    if (HeadWordIs(context, item, 22, "it") || HeadWordIs(context, item, 1, "which"))
-        return 0;
-    return 1;
+        return false;
+    return !HeadWordIs(context, head, 22, "it") && !HeadWordIs(context, head, 1, "which");
+}
+
+} // namespace
+
+std::int16_t IsPersonItem(TranslationContext &context, std::int16_t item) {
+    HeadOf head(context, item);
+    return IsPerson(context, item, head) ? 1 : 0;
 }
 
 std::int16_t IsThingItem(TranslationContext &context, std::int16_t item) {
-    if (IsPersonItem(context, item) != 0 || HasF0Variant(context, item))
+    HeadOf head(context, item);
+    if (IsPerson(context, item, head) || HasF0Variant(context, item))
         return 0;
     if (HasReadingM(context, item) != 0 && At(context, item, 6) != 'p')
         return At(context, item, 8) == 'i' ? 1 : 0;
     if (HasReadingN(context, item) == 0 && HasReadingM(context, item) == 0)
         return 0;
-    return HeadWordIs(context, item, 21, "who") ? 0 : 1;
+    return HeadWordIs(context, head, 21, "who") ? 0 : 1;
 }
 
 std::int16_t IsPlaceNoun(TranslationContext &context, std::int16_t item) {
