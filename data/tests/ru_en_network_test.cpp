@@ -76,7 +76,8 @@ TEST(RuEnParticiplePhrases, APhraseWithAPrepositionLeavesTheNextPhraseOfTheTextA
 
 // The object of a participle behind its noun is a group of its own: a plural object keeps its
 // plural without "a", a singular one takes its article after a definite head as after any
-// other, and the object after an attribute or a preposition stays in the phrase as before.
+// other, and the object after an attribute or a preposition stays in the phrase as before. An
+// object whose case and gender are by chance the participle's own opens the phrase too.
 TEST(RuEnParticiplePhrases, TheObjectOfAPhraseBehindItsNounKeepsItsNumberAndArticle) {
     enru::DirectionDevice device{enru::RuEnSetup()};
     ASSERT_NE(device.Direction(), nullptr) << device.Problem();
@@ -96,6 +97,10 @@ TEST(RuEnParticiplePhrases, TheObjectOfAPhraseBehindItsNounKeepsItsNumberAndArti
          "The boy, who is writing a letter in a room, sleeps."},
         {"Книга, написанная братом, лежит здесь.",
          "The book, which was written by a brother, lies here."},
+        {"Я вижу женщину, несущую сумку.", "I see a woman, who is carrying a bag."},
+        {"Я вижу маму, читающую книгу.", "I see mom, who is reading a book."},
+        {"Кот, читающий журнал, спит.", "The cat, which is reading a magazine, sleeps."},
+        {"Я вижу детей, читающих книги.", "I see children, who are reading books."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(enru::Translate(direction, c.russian), c.english) << c.russian;
