@@ -77,7 +77,8 @@ TEST(RuEnParticiplePhrases, APhraseWithAPrepositionLeavesTheNextPhraseOfTheTextA
 // The object of a participle behind its noun is a group of its own: a plural object keeps its
 // plural without "a", a singular one takes its article after a definite head as after any
 // other, and the object after an attribute or a preposition stays in the phrase as before. An
-// object whose case and gender are by chance the participle's own opens the phrase too.
+// object whose case and gender are by chance the participle's own opens the phrase too, and a
+// perfective participle takes "who has" once, behind its noun as before it.
 TEST(RuEnParticiplePhrases, TheObjectOfAPhraseBehindItsNounKeepsItsNumberAndArticle) {
     enru::DirectionDevice device{enru::RuEnSetup()};
     ASSERT_NE(device.Direction(), nullptr) << device.Problem();
@@ -101,6 +102,9 @@ TEST(RuEnParticiplePhrases, TheObjectOfAPhraseBehindItsNounKeepsItsNumberAndArti
         {"Я вижу маму, читающую книгу.", "I see mom, who is reading a book."},
         {"Кот, читающий журнал, спит.", "The cat, which is reading a magazine, sleeps."},
         {"Я вижу детей, читающих книги.", "I see children, who are reading books."},
+        {"Брат, прочитавший книгу, спит.", "The brother, who has read a book, sleeps."},
+        {"Дети, прочитавшие книгу, спят.", "The children, who have read a book, sleep."},
+        {"Прочитавший книгу мальчик спит.", "The boy, who has read a book, sleeps."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(enru::Translate(direction, c.russian), c.english) << c.russian;
@@ -128,7 +132,8 @@ TEST(RuEnParticiplePhrases, EveryFormOfTheNewParticiplesIsKnown) {
         "лежащих лежащими сидящий сидящего сидящую сидящие сидящих стоящий стоящая стоящее "
         "стоящим спящий спящая спящую спящего спящих спящими пишущий пишущего пишущую "
         "пишущие несущий несущая несущую несущих читавший читавшего читавшая читавшую "
-        "читавшие читавшими");
+        "читавшие читавшими прочитавший прочитавшего прочитавшую прочитавшие написавший "
+        "написавшая написавшему написавших");
     static constexpr auto kUnknown =
         platform::oem866("лежащый сидящой спящого стоящыми пишущый несущой читавшыми");
     expect(kKnown.data(), 1);
