@@ -74,6 +74,42 @@ TEST(RuEnParticiplePhrases, APhraseWithAPrepositionLeavesTheNextPhraseOfTheTextA
               "The book, which was written by a brother, lies here.");
 }
 
+// The object of a participle behind its noun is a group of its own: a plural object keeps its
+// plural without "a", a singular one takes its article after a definite head as after any
+// other, and the object after an attribute or a preposition stays in the phrase as before. An
+// object whose case and gender are by chance the participle's own opens the phrase too, and a
+// perfective participle takes "who has" once, behind its noun as before it.
+TEST(RuEnParticiplePhrases, TheObjectOfAPhraseBehindItsNounKeepsItsNumberAndArticle) {
+    enru::DirectionDevice device{enru::RuEnSetup()};
+    ASSERT_NE(device.Direction(), nullptr) << device.Problem();
+    translator::TranslationDirection &direction = *device.Direction();
+    const struct {
+        const char *russian;
+        const char *english;
+    } cases[] = {
+        {"Кот, читающий книги, спит.", "The cat, which is reading books, sleeps."},
+        {"Я вижу кота, читающего книги.", "I see a cat, which is reading books."},
+        {"Кот, читающий книгу, спит.", "The cat, which is reading a book, sleeps."},
+        {"Мама, пишущая письмо, спит.", "Mom, who is writing a letter, sleeps."},
+        {"Мама, пишущая письма, спит.", "Mom, who is writing letters, sleeps."},
+        {"Кот, читающий интересную книгу, спит.",
+         "The cat, which is reading an interesting book, sleeps."},
+        {"Мальчик, пишущий письмо в комнате, спит.",
+         "The boy, who is writing a letter in a room, sleeps."},
+        {"Книга, написанная братом, лежит здесь.",
+         "The book, which was written by a brother, lies here."},
+        {"Я вижу женщину, несущую сумку.", "I see a woman, who is carrying a bag."},
+        {"Я вижу маму, читающую книгу.", "I see mom, who is reading a book."},
+        {"Кот, читающий журнал, спит.", "The cat, which is reading a magazine, sleeps."},
+        {"Я вижу детей, читающих книги.", "I see children, who are reading books."},
+        {"Брат, прочитавший книгу, спит.", "The brother, who has read a book, sleeps."},
+        {"Дети, прочитавшие книгу, спят.", "The children, who have read a book, sleep."},
+        {"Прочитавший книгу мальчик спит.", "The boy, who has read a book, sleeps."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(enru::Translate(direction, c.russian), c.english) << c.russian;
+}
+
 // The participles of the phrases are known in every case, gender and number (paradigm 390 of
 // «читающий»); forms with another adjective's endings are no words.
 TEST(RuEnParticiplePhrases, EveryFormOfTheNewParticiplesIsKnown) {
@@ -94,8 +130,12 @@ TEST(RuEnParticiplePhrases, EveryFormOfTheNewParticiplesIsKnown) {
     static constexpr auto kKnown = platform::oem866(
         "лежащий лежащего лежащему лежащим лежащем лежащая лежащей лежащую лежащее лежащие "
         "лежащих лежащими сидящий сидящего сидящую сидящие сидящих стоящий стоящая стоящее "
-        "стоящим спящий спящая спящую спящего спящих спящими");
-    static constexpr auto kUnknown = platform::oem866("лежащый сидящой спящого стоящыми");
+        "стоящим спящий спящая спящую спящего спящих спящими пишущий пишущего пишущую "
+        "пишущие несущий несущая несущую несущих читавший читавшего читавшая читавшую "
+        "читавшие читавшими прочитавший прочитавшего прочитавшую прочитавшие написавший "
+        "написавшая написавшему написавших");
+    static constexpr auto kUnknown =
+        platform::oem866("лежащый сидящой спящого стоящыми пишущый несущой читавшыми");
     expect(kKnown.data(), 1);
     expect(kUnknown.data(), 0);
 }

@@ -269,10 +269,17 @@ void TestParticiple(SynthesisContext &context, std::int16_t &p) {
             CodeLettersAgree(At(context, s.participleItem, rupair::ru::kCase),
                              At(context, s.participleItem, rupair::ru::kGender), c1, c3, 1) != 0;
     }
-    if (agrees && CodeLettersAgree(c1, c3, At(context, p + 1, rupair::ru::kCase),
-                                   At(context, p + 1, rupair::ru::kGender), 1) == 0) {
-        const char governed = GovernedCaseOf(At(context, p, rupair::ru::kGovernment),
-                                             At(context, p, rupair::kCodeClass));
+    // A word after the participle that agrees with it is the noun the participle stands before
+    // as an attribute, unless it is a noun in the very case the participle governs: then it is
+    // the participle's object, whose case and gender are by chance the participle's own
+    // («женщину, несущую сумку»).
+    const char governed =
+        GovernedCaseOf(At(context, p, rupair::ru::kGovernment), At(context, p, rupair::kCodeClass));
+    const char nextCase = At(context, p + 1, rupair::ru::kCase);
+    const char nextGender = At(context, p + 1, rupair::ru::kGender);
+    const bool nextObject = governed != '0' && At(context, p + 1, rupair::kCodeClass) == 'n' &&
+                            CodeLettersAgree(governed, '0', nextCase, nextGender, 1) != 0;
+    if (agrees && (nextObject || CodeLettersAgree(c1, c3, nextCase, nextGender, 1) == 0)) {
         context.caseGovernor = context.governorLetter = s.participleGovernedCase = governed;
         s.requiredGender = '0';
         s.governedHeadItem = s.lastHeadItem;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace regenmod {
 
@@ -177,7 +178,12 @@ void WriteParticiplePhrase(SynthesisContext &context) {
         WriteEntry(context, entry, false, true);
         SelectVariantsByParadigm(context, slot, flex.Bound(16),
                                  static_cast<std::int16_t>(flex.Bound(16) + 28), ' ');
-        if (entry.featureLetter == 'w' && entry.classLetter == 's' && firstParticiple) {
+        // A participle behind its noun has its relative clause already ("who ha&read#", built
+        // when the phrase was opened): a second one would stand in front of it.
+        const std::string_view written(entry.text.data());
+        const bool relativeBuilt = written.starts_with("who ") || written.starts_with("which ");
+        if (entry.featureLetter == 'w' && entry.classLetter == 's' && firstParticiple &&
+            !relativeBuilt) {
             relativeWord = s.clauseCode[4] == 'p' ? "who " : "which ";
             const bool afterAdverb = i >= 2 && phrase.entries[i - 1].classLetter == 'd';
             const bool afterAdverbAndConjunction = i >= 4 &&

@@ -514,6 +514,10 @@ void AttachParticipleObject(SynthesisContext &context, std::int16_t p) {
                 governed = '0';
                 if (InSet(cl[1], kMassCaseLetters.data())) {
                     cl[3] = 'p';
+                    // The group's English number follows its noun's, so that the article
+                    // chosen below is that of a plural ("reading books", not "a books").
+                    if (FirstParadigm(context, n) != Bound(15) + 19)
+                        cl[rupair::ru::noun::kEnglishNumber] = 'p';
                     MakeItemPlural(context, static_cast<std::int16_t>(n));
                 }
             } else if (governed == '2' && agree('2') && !adverb) {

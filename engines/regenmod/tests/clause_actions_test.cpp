@@ -180,6 +180,42 @@ TEST_F(ClauseActions, AParticiplePhraseBecomesARelativeClauseBetweenCommas) {
     EXPECT_EQ(c().orderLength, 1);
 }
 
+// The participle after a comma (action 33) opens the phrase behind its noun unless the word
+// after it agrees with it, which it then stands before as an attribute; a noun in the case the
+// participle governs is its object all the same («женщину, несущую сумку»).
+TEST_F(ClauseActions, AParticipleBeforeANounInTheCaseItGovernsOpensThePhrase) {
+    const struct {
+        const char *what;
+        char governs;
+        char nextClass;
+        char nextGender;
+        bool opens;
+    } kCases[] = {
+        {"an object of the participle's own case and gender", '4', 'n', 'g', true},
+        {"an object of another gender", '4', 'n', 'm', true},
+        {"a noun after a participle that governs nothing", '0', 'n', 'g', false},
+        {"an adjective of the participle's case and gender", '4', 'a', 'g', false},
+    };
+    for (const auto &test : kCases) {
+        SCOPED_TRACE(test.what);
+        Items({{"woman#", ItemCode({{0, 'n'}, {1, '4'}, {3, 'g'}})},
+               {",#", ItemCode({{0, ','}})},
+               {"carrying#", ItemCode({{0, 's'}, {1, '4'}, {3, 'g'}, {6, test.governs}})},
+               {"bag#", ItemCode({{0, test.nextClass}, {1, '4'}, {3, test.nextGender}})},
+               {".#", ItemCode({{0, '.'}})}});
+        ClauseWalkState &s = c().clause;
+        s = ClauseWalkState{};
+        s.clauseCode = s.scratchCode = ZeroCode();
+        s.clauseCode[1] = s.scratchCode[1] = '4';
+        s.clauseCode[3] = s.scratchCode[3] = 'g';
+        s.bookmarkItem = 2;
+        std::int16_t p = 3;
+        RunClauseAction(c(), p, 33);
+        EXPECT_EQ(p, test.opens ? 4 : 2);
+        EXPECT_EQ(s.participleItem, test.opens ? 3 : 0);
+    }
+}
+
 // Networks that would walk without end or leave the network: with the real
 // actions the walk still ends and the caller's item moves past its start.
 TEST_F(ClauseActions, AFaultyNetworkEndsTheWalkPastItsFirstItem) {

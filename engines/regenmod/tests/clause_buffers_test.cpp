@@ -103,6 +103,31 @@ TEST_F(ClauseBuffers, AParticipleBecomesWhichHaBetweenCommas) {
     }
 }
 
+// A participle whose relative clause was built when its phrase opened ("who ha&read#") is
+// written as it is: no second relative word and no second "ha" go in front of it.
+TEST_F(ClauseBuffers, AParticipleWithItsRelativeClauseBuiltTakesNoSecond) {
+    for (const char *built : {"who ha&read#", "which ha&read#"}) {
+        SCOPED_TRACE(built);
+        state() = ClauseWalkState{};
+        work_.SetItem(1, "brother#", {{kNoun, 1}});
+        work_.SetCode(1, "n");
+        work_.SetItem(2, built, {{330, 2}, {kVerb, 1}});
+        work_.SetCode(2, "s    w");
+        std::int16_t item = 2;
+        BufferClauseItem(context(), item, state().participleBuffer);
+        Put(3, "book#", "n", state().participleBuffer, kNoun);
+        work_.SetCode(4, ",");
+        state().writePosition = 1;
+        FlushClauseBuffers(context());
+        EXPECT_EQ(work_.Text(1), "brother&,#");
+        EXPECT_EQ(work_.Text(2), built);
+        EXPECT_EQ(work_.Pair(2, 1).paradigm, 330);
+        EXPECT_EQ(work_.Pair(2, 1).form, 2);
+        EXPECT_EQ(work_.Pair(2, 2).paradigm, kVerb);
+        EXPECT_EQ(work_.Text(3), "book#");
+    }
+}
+
 TEST_F(ClauseBuffers, AtTheLastSlotNothingIsWrittenButTheCommaStays) {
     work_.SetItem(250, "end#", {{kNoun, 1}});
     Put(3, "come#", "s    w", state().participleBuffer, kVerb);

@@ -19,6 +19,7 @@ namespace group_attachment_test {
 using namespace regenmod;
 using regenmod::testing::Code;
 using regenmod::testing::kAdjectives;
+using regenmod::testing::kNouns;
 using regenmod::testing::kVerbs;
 
 constexpr char L(unsigned value) {
@@ -194,6 +195,43 @@ TEST_F(GroupAttachment, ANounOfPlaceDirectlyAfterAParticipleBecomesAtHome) {
     AttachParticipleObject(c(), 3);
     EXPECT_EQ(Text(2), "at home#");
     EXPECT_EQ(s.clauseCode[10], 't');
+}
+
+// An accusative object whose case letter is also a plural's is made plural, and the group's
+// English number with it, so that a plural takes no "a"; an invariant noun keeps its number,
+// and an accusative of the singular keeps its article.
+TEST_F(GroupAttachment, APluralObjectOfAParticipleTakesThePluralArticle) {
+    const struct {
+        const char *what;
+        char caseLetter;
+        int paradigm;
+        const char *text;
+        char number;
+        int form;
+    } tests[] = {
+        {"plural", L(0xAB), kNouns + 1, "book#", 'p', 2},
+        {"invariant", L(0xAB), kNouns + 19, "a book#", '0', 2},
+        {"singular", '4', kNouns + 1, "a book#", '0', 1},
+    };
+    for (const auto &test : tests) {
+        SCOPED_TRACE(test.what);
+        Item(1, "reading#", ItemCode({{0, 's'}, {6, '4'}}));
+        Item(2, "book#", ItemCode({{0, 'n'}, {1, test.caseLetter}, {3, 'g'}}),
+             {{test.paradigm, 1}});
+        Item(3, ",#", ItemCode({{0, ','}}));
+        ClauseWalkState &s = c().clause;
+        s = ClauseWalkState{};
+        s.clauseStart = 2;
+        s.participleItem = 1;
+        s.participleGovernedCase = '4';
+        s.pendingArticle = '*';
+        s.clauseCode = Code30(ItemCode({{0, 'n'}, {1, test.caseLetter}, {3, 'g'}}));
+        AttachParticipleObject(c(), 3);
+        EXPECT_EQ(Text(2), test.text);
+        EXPECT_EQ(s.clauseCode[11], test.number);
+        EXPECT_EQ(work_.Pair(2, 1).form, test.form);
+        EXPECT_EQ(s.participleGovernedCase, '0');
+    }
 }
 
 TEST_F(GroupAttachment, TheObjectOfAParticipleTakesItsCasePreposition) {
