@@ -170,6 +170,29 @@ TEST_F(EnRuTranslation, ItWasAgreesWithWhatItNames) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// Things joined by "and" are owned with «у» when one of them is counted, each numeral in
+// the gender of its own noun; a verb of sending or giving takes a town after "to" with «в»
+// and a place of «на» with «на», where a person keeps the dative.
+TEST_F(EnRuTranslation, CountedThingsAndPlacesOfSending) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"My uncle has two daughters and a son.", "У моего дяди две дочери и сын."},
+        {"My grandfather had three sons and a daughter.", "У моего дедушки было три сына и дочь."},
+        {"The farmer has two horses and three cows.", "У фермера две лошади и три коровы."},
+        {"My uncle has a daughter and a son.", "У моего дяди есть дочь и сын."},
+        {"We sent a parcel to Moscow.", "Мы послали посылку в Москву."},
+        {"They wrote a letter to London.", "Они написали письмо в Лондон."},
+        {"She brought the letters to the post office.", "Она принесла письма на почту."},
+        {"He gave the money to his son.", "Он дал деньги своему сыну."},
+        {"She gave her books to the library.", "Она дала свои книги библиотеке."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // An age belongs to its owner in the dative: «Моему сыну семь лет», «Мне было десять лет».
 TEST_F(EnRuTranslation, AgeIsTheOwnersInTheDative) {
     struct Case {

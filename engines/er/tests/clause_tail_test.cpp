@@ -604,6 +604,55 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
         EXPECT_EQ(Item(3).forms[0], 4) << c.name;
     }
 }
+// "My uncle has two daughters and a son.": things joined by "and" are owned when the first or
+// the second is counted, each numeral in the gender of its own noun and each noun after two to
+// four in the genitive singular («У моего дяди две дочери и сын», «две дочери и два сына»,
+// «дочь и три сына»); a thing counted has no «есть».
+TEST_F(ClauseTail, CountedThingsJoinedByAndAreOwned) {
+    struct Counted {
+        const char *name;
+        bool firstCounted;
+        bool secondCounted;
+        std::int16_t wantFirstNumeral; // the form of the first numeral, 0: none
+        std::int16_t wantSecondNumeral;
+        std::string wantBe;
+    };
+    const Counted cases[] = {
+        {"two daughters and a son", true, false, 8, 0, "#"},
+        {"two daughters and two sons", true, true, 8, 1, "#"},
+        {"a daughter and two sons", false, true, 0, 1, RU("есть#")},
+    };
+    for (const Counted &c : cases) {
+        std::vector<Row> rows = {{Code("s"), RU("м#"), {{321, 1}}},
+                                 {Code("n", {{10, '3'}}), RU("дяд#"), {{82, 1}}},
+                                 {Code("v", {{1, '3'}}), RU("име#"), {{634, 3}}}};
+        if (c.firstCounted)
+            rows.push_back({Code("h", {{4, '2'}}), RU("дв#"), {{306, 4}}});
+        else
+            rows.push_back({Code("t"), "#"});
+        rows.push_back({Code("n", {{10, '5'}}), RU("доч#"), {{50, c.firstCounted ? 8 : 4}}});
+        rows.push_back({Code("c"), RU("и#")});
+        if (c.secondCounted)
+            rows.push_back({Code("h", {{4, '2'}}), RU("дв#"), {{306, 5}}});
+        else
+            rows.push_back({Code("t"), "#"});
+        rows.push_back({Code("n", {{10, '3'}}), RU("сын#"), {{48, c.secondCounted ? 8 : 4}}});
+        rows.push_back({Code("."), ".#"});
+        ItemsFrom(rows);
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), RU("у&м#")) << c.name;
+        EXPECT_EQ(Item(2).forms[0], 2) << c.name;
+        EXPECT_EQ(TextOf(3), c.wantBe) << c.name;
+        if (c.firstCounted) {
+            EXPECT_EQ(Item(4).forms[0], c.wantFirstNumeral) << c.name;
+        }
+        EXPECT_EQ(Item(5).forms[0], c.firstCounted ? 2 : 1) << c.name;
+        if (c.secondCounted) {
+            EXPECT_EQ(Item(7).forms[0], c.wantSecondNumeral) << c.name;
+        }
+        EXPECT_EQ(Item(8).forms[0], c.secondCounted ? 2 : 1) << c.name;
+    }
+}
 
 // "The boy does not have a dog.", "Why does your brother have a car?", "My friend had a dog and a
 // cat.": under a negation the owner has none of the thing («нет», «не было» and the thing in the

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace erxlat {
@@ -1029,13 +1030,21 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         const int thing = nounGroup(o);
         if (thing == 0)
             continue;
-        // A second thing joined by "and" («собака и кошка»), not after a numeral or a negation.
+        // A second thing joined by "and" («собака и кошка», «две дочери и сын», «два брата и
+        // две сестры»), not after a negation; each thing may be counted.
         int last = thing;
-        if (numeral == 0 && negation == 0 && cls(thing + 1) == 'c' &&
+        int secondNumeral = 0;
+        if (negation == 0 && cls(thing + 1) == 'c' &&
             std::strcmp(ReadItem(context, thing + 1).text, Ru("и#").data()) == 0) {
-            const int second = nounGroup(thing + 2);
+            int s = thing + 2;
+            if (s < count && cls(s) == 'h' && ReadItem(context, s).paradigms[1] == 0 &&
+                ReadItem(context, s).code[4] != '1')
+                secondNumeral = s++;
+            const int second = nounGroup(s);
             if (second != 0)
                 last = second;
+            else
+                secondNumeral = 0;
         }
         // An adverb may stand between the thing and the end ("My daughter had a fever
         // yesterday." «У моей дочери была температура вчера»).
@@ -1097,12 +1106,18 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         const SentenceItem &noun = ReadItem(context, thing);
         // The agreement digit of the noun's paradigm: 1 and 3 masculine, 5 and 6 feminine, 4
         // neuter, 2 plural only.
-        const char digit = noun.code[10];
-        const char gender = last != thing     ? 'p'
-                            : in(digit, "56") ? 'f'
-                            : digit == '4'    ? 'n'
-                            : digit == '2'    ? 'p'
-                                              : 'm';
+        const auto genderOf = [&](const SentenceItem &item) {
+            const char digit = item.code[10];
+            return in(digit, "56") ? 'f' : digit == '4' ? 'n' : digit == '2' ? 'p' : 'm';
+        };
+        const char gender = last != thing ? 'p' : genderOf(noun);
+        // A numeral declined as an adjective («два», «две») takes the gender of its own noun.
+        const auto numeralForm = [&](const SentenceItem &item, char of) {
+            return item.paradigms[0] <= 300 ? std::int16_t{1}
+                   : of == 'f'              ? std::int16_t{8}
+                   : of == 'n'              ? std::int16_t{14}
+                                            : std::int16_t{1};
+        };
         const bool twoWordThing = last == thing && describedNoun(thing);
         if (any != 0) {
             SentenceItem *item = WritableItem(context, any);
@@ -1115,12 +1130,11 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
             if (in(item->code[kCodeClass], "tc"))
                 continue;
             if (w == numeral) {
-                // A numeral declined as an adjective («два», «две») takes the noun's gender.
-                item->forms[0] = item->paradigms[0] <= 300 ? 1
-                                 : gender == 'f'           ? 8
-                                 : gender == 'n'           ? 14
-                                                           : 1;
-            } else if (numeral != 0 && w < thing) {
+                item->forms[0] = numeralForm(*item, genderOf(noun));
+            } else if (w == secondNumeral) {
+                item->forms[0] = numeralForm(*item, genderOf(ReadItem(context, last)));
+            } else if ((numeral != 0 && w < thing) ||
+                       (secondNumeral != 0 && w > secondNumeral && w < last)) {
                 // An adjective after a numeral is in the genitive plural («три красных мяча»).
                 item->forms[0] = 21;
             } else {
@@ -1129,10 +1143,12 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
                 item->forms[0] = caseOf(w);
             }
         }
-        if (numeral != 0 && in(ReadItem(context, numeral).code[4], "234") && noun.forms[0] == 8) {
-            // «четыре ребёнка»: two to four take the genitive singular.
-            WritableItem(context, thing)->forms[0] = 2;
-        }
+        // «четыре ребёнка»: two to four take the genitive singular.
+        const std::pair<int, int> counts[] = {{thing, numeral}, {last, secondNumeral}};
+        for (const auto &[counted, counter] : counts)
+            if (counter != 0 && in(ReadItem(context, counter).code[4], "234") &&
+                ReadItem(context, counted).forms[0] == 8)
+                WritableItem(context, counted)->forms[0] = 2;
         SentenceItem *be = WritableItem(context, verb);
         if (negation != 0) {
             // «нет» in the present; «не было» in the past, where «не» stays on the word of "did".
