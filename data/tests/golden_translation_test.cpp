@@ -170,6 +170,23 @@ TEST_F(EnRuTranslation, ItWasAgreesWithWhatItNames) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A phrase that begins with "I" keeps its small letter inside a sentence, as «я» does.
+TEST_F(EnRuTranslation, APhraseOfIKeepsItsSmallLetterInsideASentence) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"She is tired, but I have a cat.", "Она устала, но у меня есть кошка."},
+        {"He has a car, but I have a bicycle.", "У него есть машина, но у меня есть велосипед."},
+        {"My brother is at home, but I am lost.", "Мой брат дома, но я заблудился."},
+        {"We were happy, but I was bored.", "Мы были счастливы, но мне было скучно."},
+        {"I have a cat.", "У меня есть кошка."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // Things joined by "and" are owned with «у» when one of them is counted, each numeral in
 // the gender of its own noun; a verb of sending or giving takes a town after "to" with «в»
 // and a place of «на» with «на», where a person keeps the dative.
