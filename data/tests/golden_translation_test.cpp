@@ -200,6 +200,8 @@ TEST_F(EnRuTranslation, CountedThingsAndPlacesOfSending) {
         {"My grandfather had three sons and a daughter.", "У моего дедушки было три сына и дочь."},
         {"The farmer has two horses and three cows.", "У фермера две лошади и три коровы."},
         {"My uncle has a daughter and a son.", "У моего дяди есть дочь и сын."},
+        {"My younger brother has a car.", "У моего младшего брата есть машина."},
+        {"My older brother had a dog.", "У моего старшего брата была собака."},
         {"We sent a parcel to Moscow.", "Мы послали посылку в Москву."},
         {"They wrote a letter to London.", "Они написали письмо в Лондон."},
         {"She brought the letters to the post office.", "Она принесла письма на почту."},
@@ -234,6 +236,9 @@ TEST_F(EnRuTranslation, AgeIsTheOwnersInTheDative) {
         {"Her son is seven years old.", "Её сыну семь лет."},
         {"Their house is fifty years old.", "Их дому пятьдесят лет."},
         {"His daughter was two years old.", "Его дочери было два года."},
+        // An owner of an adjective and its noun declines both.
+        {"My younger sister is fifteen years old.", "Моей младшей сестре пятнадцать лет."},
+        {"My younger brother was ten years old.", "Моему младшему брату было десять лет."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

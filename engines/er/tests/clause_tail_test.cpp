@@ -304,6 +304,20 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
     EXPECT_EQ(Item(3).paradigms[0], kFixedTextParadigm);
     EXPECT_EQ(Item(4).forms[0], 1);
     EXPECT_EQ(Item(5).forms[0], 2);
+    // An owner whose entry gives an adjective and its noun ("younger brother") declines both
+    // words: «У моего младшего брата есть машина».
+    Items({{Code("s"), RU("м#"), {{321, 1}}},
+           {Code("n", {{10, '3'}}), RU("младш&брат#"), {{307, 1}, {32, 1}}},
+           {Code("v", {{1, '3'}}), RU("име#"), {{634, 3}}},
+           {Code("t"), "#"},
+           {Code("n", {{10, '5'}}), RU("машин#"), {{6, 4}}},
+           {Code("."), ".#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(TextOf(1), RU("у&м#"));
+    EXPECT_EQ(Item(2).forms[0], 2);
+    EXPECT_EQ(Item(2).forms[1], 2);
+    EXPECT_EQ(TextOf(3), RU("есть#"));
+    EXPECT_EQ(Item(5).forms[0], 1);
     // A thing alone takes «есть» («У моей сестры есть машина»).
     Items({{Code("s"), RU("м#"), {{321, 8}}},
            {Code("n", {{10, '5'}}), RU("сестр#"), {{42, 1}}},
@@ -989,6 +1003,21 @@ TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
     EXPECT_EQ(TextOf(1), RU("её#"));
     EXPECT_EQ(Item(1).forms[0], 0);
     EXPECT_EQ(Item(2).forms[0], 3);
+    EXPECT_EQ(Item(5).forms[0], 8);
+    EXPECT_EQ(TextOf(6), "#");
+    // An owner whose entry gives an adjective and its noun ("younger brother" «младший брат»)
+    // declines both words: «Моему младшему брату пять лет».
+    Items({{Code("s"), RU("м#"), {{321, 1}}},
+           {Code("n", {{10, '3'}}), RU("младш&брат#"), {{307, 1}, {32, 1}}},
+           {Code("v", {{1, '3'}, {3, 'e'}}), "@#", {{kFixedTextParadigm, 0}}},
+           {Code("h"), RU("пят#"), {{94, 5}}},
+           {Code("n"), "#", {{53, 11}}},
+           {Code("a"), RU("стар#"), {{301, 25}}},
+           {Code("."), ".#"}});
+    PutAgeOwnerInDative(*context);
+    EXPECT_EQ(Item(1).forms[0], 3);
+    EXPECT_EQ(Item(2).forms[0], 3);
+    EXPECT_EQ(Item(2).forms[1], 3);
     EXPECT_EQ(Item(5).forms[0], 8);
     EXPECT_EQ(TextOf(6), "#");
     // A personal pronoun opens the sentence alone: «Они» → «Им десять лет».

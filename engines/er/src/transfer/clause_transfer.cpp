@@ -943,10 +943,17 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         const int owner = k;
         // A personal pronoun owner («у меня») stands alone.
         const bool pronoun = cls(owner) == 'm' && owner == start;
+        // An owner whose entry gives an adjective and its noun ("younger brother" «младший
+        // брат») declines both words.
+        const SentenceItem &ownerItem = ReadItem(context, owner);
+        const bool describedOwner =
+            ownerItem.paradigms[0] > 300 && ownerItem.paradigms[0] <= 400 &&
+            ownerItem.paradigms[1] >= 1 && ownerItem.paradigms[1] <= 300 &&
+            ownerItem.paradigms[2] == 0 &&
+            GenitiveOfNominative(ownerItem.paradigms[1], ownerItem.forms[1]) != 0;
         if (owner >= count || (cls(owner) != 'n' && !pronoun) ||
-            ReadItem(context, owner).paradigms[1] != 0 ||
-            GenitiveOfNominative(ReadItem(context, owner).paradigms[0],
-                                 ReadItem(context, owner).forms[0]) == 0)
+            (ownerItem.paradigms[1] != 0 && !describedOwner) ||
+            GenitiveOfNominative(ownerItem.paradigms[0], ownerItem.forms[0]) == 0)
             continue;
         // "has", "have" or "had" as «иметь»; "would have" as «имел бы» after the empty word
         // of "would".
@@ -1064,8 +1071,11 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
                 return;
             if (item->code[kCodeClass] == 't')
                 continue;
-            item->forms[0] = place ? PrepositionalOfNominative(item->paradigms[0], item->forms[0])
-                                   : GenitiveOfNominative(item->paradigms[0], item->forms[0]);
+            const int pairs = w == owner && describedOwner ? 2 : 1;
+            for (int p = 0; p < pairs; ++p)
+                item->forms[p] = place
+                                     ? PrepositionalOfNominative(item->paradigms[p], item->forms[p])
+                                     : GenitiveOfNominative(item->paradigms[p], item->forms[p]);
         }
         const std::string ownerWord = onPlace ? Ru("на&").data()
                                       : place ? Ru("в&").data()
@@ -1320,6 +1330,14 @@ void PutAgeOwnerInDative(TranslationContext &context) {
         return c != 0 && set.find(c) != std::string_view::npos;
     };
     const auto single = [&](int k) { return ReadItem(context, k).paradigms[1] == 0; };
+    // A noun whose entry gives an adjective and its noun ("younger brother" «младший брат»):
+    // both words take the dative.
+    const auto described = [&](int k) {
+        const SentenceItem &item = ReadItem(context, k);
+        return item.paradigms[0] > 300 && item.paradigms[0] <= 400 && item.paradigms[1] >= 1 &&
+               item.paradigms[1] <= 300 && item.paradigms[2] == 0 &&
+               DativeOfNominative(item.paradigms[1], item.forms[1]) != 0;
+    };
     for (int start = 1; start + 4 <= count; ++start) {
         if (start > 1 && !in(cls(start - 1), ".!?;"))
             continue;
@@ -1337,7 +1355,7 @@ void PutAgeOwnerInDative(TranslationContext &context) {
             ++k;
         const int owner = k;
         if (owner + 4 > count || !in(cls(owner), "nm") || (cls(owner) == 'm' && owner != start) ||
-            !single(owner) ||
+            (!single(owner) && !described(owner)) ||
             DativeOfNominative(ReadItem(context, owner).paradigms[0],
                                ReadItem(context, owner).forms[0]) == 0)
             continue;
@@ -1358,12 +1376,17 @@ void PutAgeOwnerInDative(TranslationContext &context) {
             std::strcmp(ReadItem(context, old).text, Ru("стар#").data()) != 0 || old + 1 > count ||
             !in(cls(old + 1), ".!?"))
             continue;
+        const bool describedOwner = described(owner);
         for (int w = start; w <= owner; ++w) {
             SentenceItem *item = WritableItem(context, w);
             if (item == nullptr)
                 return;
             if (item->code[kCodeClass] != 't' && !IsUndeclinedPossessive(*item))
                 item->forms[0] = DativeOfNominative(item->paradigms[0], item->forms[0]);
+        }
+        if (describedOwner) {
+            SentenceItem *item = WritableItem(context, owner);
+            item->forms[1] = DativeOfNominative(item->paradigms[1], item->forms[1]);
         }
         // The numeral in the nominative and «год» in the case it governs: «один год», «два
         // года», «пять лет»; the past agrees with «один год» («был») and is «было» before a
