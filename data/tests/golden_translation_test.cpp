@@ -239,6 +239,9 @@ TEST_F(EnRuTranslation, AgeIsTheOwnersInTheDative) {
         // An owner of an adjective and its noun declines both.
         {"My younger sister is fifteen years old.", "Моей младшей сестре пятнадцать лет."},
         {"My younger brother was ten years old.", "Моему младшему брату было десять лет."},
+        // An age in months.
+        {"My daughter is three months old.", "Моей дочери три месяца."},
+        {"The baby was one month old.", "Ребёнку был один месяц."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -1005,6 +1005,30 @@ TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
     EXPECT_EQ(Item(2).forms[0], 3);
     EXPECT_EQ(Item(5).forms[0], 8);
     EXPECT_EQ(TextOf(6), "#");
+    // An age in months is counted as in years («Моей дочери три месяца», «Ребёнку шесть
+    // месяцев»); another noun of the same paradigm is no unit of age.
+    struct Unit {
+        const char *name;
+        bool month;
+        char governs; // code position 4 of the numeral
+        std::int16_t wantOwner;
+        std::int16_t wantUnit;
+    };
+    const Unit units[] = {{"three months", true, '3', 3, 2},
+                          {"six months", true, ' ', 3, 8},
+                          {"a noun of the paradigm of the month", false, '3', 1, 8}};
+    for (const Unit &c : units) {
+        Items({{Code("s"), RU("м#"), {{321, 8}}},
+               {Code("n", {{10, '5'}}), RU("доч#"), {{50, 1}}},
+               {Code("v", {{1, '3'}, {3, 'e'}}), "@#", {{kFixedTextParadigm, 0}}},
+               {Code("h", {{4, c.governs}}), RU("тр#"), {{91, 1}}},
+               {Code("n"), c.month ? RU("месяц#") : RU("Париж#"), {{20, 8}}},
+               {Code("a"), RU("стар#"), {{301, 25}}},
+               {Code("."), ".#"}});
+        PutAgeOwnerInDative(*context);
+        EXPECT_EQ(Item(2).forms[0], c.wantOwner) << c.name;
+        EXPECT_EQ(Item(5).forms[0], c.wantUnit) << c.name;
+    }
     // An owner whose entry gives an adjective and its noun ("younger brother" «младший брат»)
     // declines both words: «Моему младшему брату пять лет».
     Items({{Code("s"), RU("м#"), {{321, 1}}},

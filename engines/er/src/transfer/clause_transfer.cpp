@@ -1321,6 +1321,14 @@ bool IsUndeclinedPossessive(const SentenceItem &item) {
     return false;
 }
 
+// The noun an age is counted in: «год» (paradigm 53, «лет» after five) or «месяц» («Ребёнку
+// шесть месяцев»), both masculine, so that the numeral keeps its nominative masculine form.
+bool IsUnitOfAge(const SentenceItem &noun) {
+    static constexpr auto kMonth = Ru("месяц#");
+    return noun.paradigms[0] == 53 ||
+           (noun.paradigms[0] == 20 && std::strcmp(noun.text, kMonth.data()) == 0);
+}
+
 } // namespace
 
 void PutAgeOwnerInDative(TranslationContext &context) {
@@ -1372,7 +1380,7 @@ void PutAgeOwnerInDative(TranslationContext &context) {
                               ReadItem(context, numeral).paradigms[2] == 0;
         if ((cls(owner + 1) != 'v' && !past) || (!present && !past) || !counted ||
             (!single(numeral) && !compound) || cls(years) != 'n' ||
-            ReadItem(context, years).paradigms[0] != 53 || cls(old) != 'a' ||
+            !IsUnitOfAge(ReadItem(context, years)) || cls(old) != 'a' ||
             std::strcmp(ReadItem(context, old).text, Ru("стар#").data()) != 0 || old + 1 > count ||
             !in(cls(old + 1), ".!?"))
             continue;
