@@ -170,6 +170,48 @@ TEST_F(EnRuTranslation, ItWasAgreesWithWhatItNames) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A phrase that begins with "I" keeps its small letter inside a sentence, as «я» does.
+TEST_F(EnRuTranslation, APhraseOfIKeepsItsSmallLetterInsideASentence) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"She is tired, but I have a cat.", "Она устала, но у меня есть кошка."},
+        {"He has a car, but I have a bicycle.", "У него есть машина, но у меня есть велосипед."},
+        {"My brother is at home, but I am lost.", "Мой брат дома, но я заблудился."},
+        {"We were happy, but I was bored.", "Мы были счастливы, но мне было скучно."},
+        {"I have a cat.", "У меня есть кошка."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// Things joined by "and" are owned with «у» when one of them is counted, each numeral in
+// the gender of its own noun; a verb of sending or giving takes a town after "to" with «в»
+// and a place of «на» with «на», where a person keeps the dative.
+TEST_F(EnRuTranslation, CountedThingsAndPlacesOfSending) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"My uncle has two daughters and a son.", "У моего дяди две дочери и сын."},
+        {"My grandfather had three sons and a daughter.", "У моего дедушки было три сына и дочь."},
+        {"The farmer has two horses and three cows.", "У фермера две лошади и три коровы."},
+        {"My uncle has a daughter and a son.", "У моего дяди есть дочь и сын."},
+        {"My younger brother has a car.", "У моего младшего брата есть машина."},
+        {"My older brother had a dog.", "У моего старшего брата была собака."},
+        {"We sent a parcel to Moscow.", "Мы послали посылку в Москву."},
+        {"They wrote a letter to London.", "Они написали письмо в Лондон."},
+        {"She brought the letters to the post office.", "Она принесла письма на почту."},
+        {"He gave the money to his son.", "Он дал деньги своему сыну."},
+        {"She gave her books to the library.", "Она дала свои книги библиотеке."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // An age belongs to its owner in the dative: «Моему сыну семь лет», «Мне было десять лет».
 TEST_F(EnRuTranslation, AgeIsTheOwnersInTheDative) {
     struct Case {
@@ -194,6 +236,12 @@ TEST_F(EnRuTranslation, AgeIsTheOwnersInTheDative) {
         {"Her son is seven years old.", "Её сыну семь лет."},
         {"Their house is fifty years old.", "Их дому пятьдесят лет."},
         {"His daughter was two years old.", "Его дочери было два года."},
+        // An owner of an adjective and its noun declines both.
+        {"My younger sister is fifteen years old.", "Моей младшей сестре пятнадцать лет."},
+        {"My younger brother was ten years old.", "Моему младшему брату было десять лет."},
+        // An age in months.
+        {"My daughter is three months old.", "Моей дочери три месяца."},
+        {"The baby was one month old.", "Ребёнку был один месяц."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

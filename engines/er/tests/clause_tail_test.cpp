@@ -304,6 +304,20 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
     EXPECT_EQ(Item(3).paradigms[0], kFixedTextParadigm);
     EXPECT_EQ(Item(4).forms[0], 1);
     EXPECT_EQ(Item(5).forms[0], 2);
+    // An owner whose entry gives an adjective and its noun ("younger brother") declines both
+    // words: «У моего младшего брата есть машина».
+    Items({{Code("s"), RU("м#"), {{321, 1}}},
+           {Code("n", {{10, '3'}}), RU("младш&брат#"), {{307, 1}, {32, 1}}},
+           {Code("v", {{1, '3'}}), RU("име#"), {{634, 3}}},
+           {Code("t"), "#"},
+           {Code("n", {{10, '5'}}), RU("машин#"), {{6, 4}}},
+           {Code("."), ".#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(TextOf(1), RU("у&м#"));
+    EXPECT_EQ(Item(2).forms[0], 2);
+    EXPECT_EQ(Item(2).forms[1], 2);
+    EXPECT_EQ(TextOf(3), RU("есть#"));
+    EXPECT_EQ(Item(5).forms[0], 1);
     // A thing alone takes «есть» («У моей сестры есть машина»).
     Items({{Code("s"), RU("м#"), {{321, 8}}},
            {Code("n", {{10, '5'}}), RU("сестр#"), {{42, 1}}},
@@ -602,6 +616,55 @@ TEST_F(ClauseTail, NounOwnerOfHaveTakesU) {
         EXPECT_EQ(Item(1).forms[0], 1) << c.name;
         EXPECT_EQ(TextOf(2), c.verbText) << c.name;
         EXPECT_EQ(Item(3).forms[0], 4) << c.name;
+    }
+}
+// "My uncle has two daughters and a son.": things joined by "and" are owned when the first or
+// the second is counted, each numeral in the gender of its own noun and each noun after two to
+// four in the genitive singular («У моего дяди две дочери и сын», «две дочери и два сына»,
+// «дочь и три сына»); a thing counted has no «есть».
+TEST_F(ClauseTail, CountedThingsJoinedByAndAreOwned) {
+    struct Counted {
+        const char *name;
+        bool firstCounted;
+        bool secondCounted;
+        std::int16_t wantFirstNumeral; // the form of the first numeral, 0: none
+        std::int16_t wantSecondNumeral;
+        std::string wantBe;
+    };
+    const Counted cases[] = {
+        {"two daughters and a son", true, false, 8, 0, "#"},
+        {"two daughters and two sons", true, true, 8, 1, "#"},
+        {"a daughter and two sons", false, true, 0, 1, RU("есть#")},
+    };
+    for (const Counted &c : cases) {
+        std::vector<Row> rows = {{Code("s"), RU("м#"), {{321, 1}}},
+                                 {Code("n", {{10, '3'}}), RU("дяд#"), {{82, 1}}},
+                                 {Code("v", {{1, '3'}}), RU("име#"), {{634, 3}}}};
+        if (c.firstCounted)
+            rows.push_back({Code("h", {{4, '2'}}), RU("дв#"), {{306, 4}}});
+        else
+            rows.push_back({Code("t"), "#"});
+        rows.push_back({Code("n", {{10, '5'}}), RU("доч#"), {{50, c.firstCounted ? 8 : 4}}});
+        rows.push_back({Code("c"), RU("и#")});
+        if (c.secondCounted)
+            rows.push_back({Code("h", {{4, '2'}}), RU("дв#"), {{306, 5}}});
+        else
+            rows.push_back({Code("t"), "#"});
+        rows.push_back({Code("n", {{10, '3'}}), RU("сын#"), {{48, c.secondCounted ? 8 : 4}}});
+        rows.push_back({Code("."), ".#"});
+        ItemsFrom(rows);
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), RU("у&м#")) << c.name;
+        EXPECT_EQ(Item(2).forms[0], 2) << c.name;
+        EXPECT_EQ(TextOf(3), c.wantBe) << c.name;
+        if (c.firstCounted) {
+            EXPECT_EQ(Item(4).forms[0], c.wantFirstNumeral) << c.name;
+        }
+        EXPECT_EQ(Item(5).forms[0], c.firstCounted ? 2 : 1) << c.name;
+        if (c.secondCounted) {
+            EXPECT_EQ(Item(7).forms[0], c.wantSecondNumeral) << c.name;
+        }
+        EXPECT_EQ(Item(8).forms[0], c.secondCounted ? 2 : 1) << c.name;
     }
 }
 
@@ -940,6 +1003,45 @@ TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
     EXPECT_EQ(TextOf(1), RU("её#"));
     EXPECT_EQ(Item(1).forms[0], 0);
     EXPECT_EQ(Item(2).forms[0], 3);
+    EXPECT_EQ(Item(5).forms[0], 8);
+    EXPECT_EQ(TextOf(6), "#");
+    // An age in months is counted as in years («Моей дочери три месяца», «Ребёнку шесть
+    // месяцев»); another noun of the same paradigm is no unit of age.
+    struct Unit {
+        const char *name;
+        bool month;
+        char governs; // code position 4 of the numeral
+        std::int16_t wantOwner;
+        std::int16_t wantUnit;
+    };
+    const Unit units[] = {{"three months", true, '3', 3, 2},
+                          {"six months", true, ' ', 3, 8},
+                          {"a noun of the paradigm of the month", false, '3', 1, 8}};
+    for (const Unit &c : units) {
+        Items({{Code("s"), RU("м#"), {{321, 8}}},
+               {Code("n", {{10, '5'}}), RU("доч#"), {{50, 1}}},
+               {Code("v", {{1, '3'}, {3, 'e'}}), "@#", {{kFixedTextParadigm, 0}}},
+               {Code("h", {{4, c.governs}}), RU("тр#"), {{91, 1}}},
+               {Code("n"), c.month ? RU("месяц#") : RU("Париж#"), {{20, 8}}},
+               {Code("a"), RU("стар#"), {{301, 25}}},
+               {Code("."), ".#"}});
+        PutAgeOwnerInDative(*context);
+        EXPECT_EQ(Item(2).forms[0], c.wantOwner) << c.name;
+        EXPECT_EQ(Item(5).forms[0], c.wantUnit) << c.name;
+    }
+    // An owner whose entry gives an adjective and its noun ("younger brother" «младший брат»)
+    // declines both words: «Моему младшему брату пять лет».
+    Items({{Code("s"), RU("м#"), {{321, 1}}},
+           {Code("n", {{10, '3'}}), RU("младш&брат#"), {{307, 1}, {32, 1}}},
+           {Code("v", {{1, '3'}, {3, 'e'}}), "@#", {{kFixedTextParadigm, 0}}},
+           {Code("h"), RU("пят#"), {{94, 5}}},
+           {Code("n"), "#", {{53, 11}}},
+           {Code("a"), RU("стар#"), {{301, 25}}},
+           {Code("."), ".#"}});
+    PutAgeOwnerInDative(*context);
+    EXPECT_EQ(Item(1).forms[0], 3);
+    EXPECT_EQ(Item(2).forms[0], 3);
+    EXPECT_EQ(Item(2).forms[1], 3);
     EXPECT_EQ(Item(5).forms[0], 8);
     EXPECT_EQ(TextOf(6), "#");
     // A personal pronoun opens the sentence alone: «Они» → «Им десять лет».

@@ -218,8 +218,9 @@ TEST_F(HomographRules, AMonthOrTheModalHomographBeforeADayMakesOneDateWord) {
 }
 
 // A capitalised word inside a sentence keeps its capital unless it is a month: a month noun or
-// the modal "may", whose capital there marks the month («десятого мая»). Other capitalised
-// words and other verbs keep the mark.
+// the modal "may", whose capital there marks the month («десятого мая»), or the pronoun "I",
+// whose capital marks nothing («и у меня есть»). Other capitalised words and other verbs keep
+// the mark.
 TEST_F(HomographRules, AMonthInsideASentenceLosesItsCapital) {
     const std::string june = R(platform::oem866("июн"));
     Check(ApplyCapitalizedWordRule,
@@ -243,6 +244,21 @@ TEST_F(HomographRules, AMonthInsideASentenceLosesItsCapital) {
                {"company n0000c company# 11/1 W L"},
                1,
                {"company:n0000c^L:company/11/1"},
+               1},
+              {"the pronoun I with a phrase's fixed text",
+               {"and c0 and# 32000/0", "i d0 " + R(platform::oem866("я")) + "# 32000/0 W L"},
+               2,
+               {"and:c0:and/32000/0", "i:d0:" + R(platform::oem866("я")) + "/32000/0"},
+               2},
+              {"a phrase that begins with the pronoun I",
+               {"i_have_a d0 " + R(platform::oem866("у")) + "# 32000/0 W L"},
+               1,
+               {"i have a:d0:" + R(platform::oem866("у")) + "/32000/0"},
+               1},
+              {"a capitalised word that only begins with i",
+               {"ice n0000 ice# 11/1 W L"},
+               1,
+               {"ice:n0000^L:ice/11/1"},
                1},
           });
 }

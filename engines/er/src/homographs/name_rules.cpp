@@ -106,6 +106,11 @@ bool IsMayHomograph(TranslationContext &context, int i) {
            CodeAt(context, i, 8) == 'm';
 }
 
+// The pronoun "I", alone or as the first word of a phrase ("i have a").
+bool IsPronounI(const char *english) {
+    return english[0] == 'i' && (english[1] == 0 || english[1] == ' ');
+}
+
 } // namespace
 
 void ApplyCapitalizedWordRule(TranslationContext &context) {
@@ -117,6 +122,11 @@ void ApplyCapitalizedWordRule(TranslationContext &context) {
     const char f5 = GetNounCodeChar(context, at, 5);
     if (((f5 == kMonthMark || f5 == 'a') && GetNounCodeChar(context, at, 6) == 't') ||
         IsMayHomograph(context, i))
+        word->codeString[kCodeLength - 1] = ' ';
+    // English writes "I" with a capital wherever it stands, so the capital marks neither a
+    // name nor the start of a sentence: a phrase that begins with it keeps its small letter
+    // inside a sentence as «я» does («Она устала, и у меня есть кошка»).
+    if (IsPronounI(word->englishForm.data()))
         word->codeString[kCodeLength - 1] = ' ';
     if (const rupair::ReadingVariant *v = FirstVariant(context, i)) {
         if (v->paradigm == kMonthParadigmMark && v->form == 1)

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace erxlat {
@@ -942,10 +943,17 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         const int owner = k;
         // A personal pronoun owner («у меня») stands alone.
         const bool pronoun = cls(owner) == 'm' && owner == start;
+        // An owner whose entry gives an adjective and its noun ("younger brother" «младший
+        // брат») declines both words.
+        const SentenceItem &ownerItem = ReadItem(context, owner);
+        const bool describedOwner =
+            ownerItem.paradigms[0] > 300 && ownerItem.paradigms[0] <= 400 &&
+            ownerItem.paradigms[1] >= 1 && ownerItem.paradigms[1] <= 300 &&
+            ownerItem.paradigms[2] == 0 &&
+            GenitiveOfNominative(ownerItem.paradigms[1], ownerItem.forms[1]) != 0;
         if (owner >= count || (cls(owner) != 'n' && !pronoun) ||
-            ReadItem(context, owner).paradigms[1] != 0 ||
-            GenitiveOfNominative(ReadItem(context, owner).paradigms[0],
-                                 ReadItem(context, owner).forms[0]) == 0)
+            (ownerItem.paradigms[1] != 0 && !describedOwner) ||
+            GenitiveOfNominative(ownerItem.paradigms[0], ownerItem.forms[0]) == 0)
             continue;
         // "has", "have" or "had" as «иметь»; "would have" as «имел бы» after the empty word
         // of "would".
@@ -1029,13 +1037,21 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         const int thing = nounGroup(o);
         if (thing == 0)
             continue;
-        // A second thing joined by "and" («собака и кошка»), not after a numeral or a negation.
+        // A second thing joined by "and" («собака и кошка», «две дочери и сын», «два брата и
+        // две сестры»), not after a negation; each thing may be counted.
         int last = thing;
-        if (numeral == 0 && negation == 0 && cls(thing + 1) == 'c' &&
+        int secondNumeral = 0;
+        if (negation == 0 && cls(thing + 1) == 'c' &&
             std::strcmp(ReadItem(context, thing + 1).text, Ru("и#").data()) == 0) {
-            const int second = nounGroup(thing + 2);
+            int s = thing + 2;
+            if (s < count && cls(s) == 'h' && ReadItem(context, s).paradigms[1] == 0 &&
+                ReadItem(context, s).code[4] != '1')
+                secondNumeral = s++;
+            const int second = nounGroup(s);
             if (second != 0)
                 last = second;
+            else
+                secondNumeral = 0;
         }
         // An adverb may stand between the thing and the end ("My daughter had a fever
         // yesterday." «У моей дочери была температура вчера»).
@@ -1055,8 +1071,11 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
                 return;
             if (item->code[kCodeClass] == 't')
                 continue;
-            item->forms[0] = place ? PrepositionalOfNominative(item->paradigms[0], item->forms[0])
-                                   : GenitiveOfNominative(item->paradigms[0], item->forms[0]);
+            const int pairs = w == owner && describedOwner ? 2 : 1;
+            for (int p = 0; p < pairs; ++p)
+                item->forms[p] = place
+                                     ? PrepositionalOfNominative(item->paradigms[p], item->forms[p])
+                                     : GenitiveOfNominative(item->paradigms[p], item->forms[p]);
         }
         const std::string ownerWord = onPlace ? Ru("на&").data()
                                       : place ? Ru("в&").data()
@@ -1097,12 +1116,18 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         const SentenceItem &noun = ReadItem(context, thing);
         // The agreement digit of the noun's paradigm: 1 and 3 masculine, 5 and 6 feminine, 4
         // neuter, 2 plural only.
-        const char digit = noun.code[10];
-        const char gender = last != thing     ? 'p'
-                            : in(digit, "56") ? 'f'
-                            : digit == '4'    ? 'n'
-                            : digit == '2'    ? 'p'
-                                              : 'm';
+        const auto genderOf = [&](const SentenceItem &item) {
+            const char digit = item.code[10];
+            return in(digit, "56") ? 'f' : digit == '4' ? 'n' : digit == '2' ? 'p' : 'm';
+        };
+        const char gender = last != thing ? 'p' : genderOf(noun);
+        // A numeral declined as an adjective («два», «две») takes the gender of its own noun.
+        const auto numeralForm = [&](const SentenceItem &item, char of) {
+            return item.paradigms[0] <= 300 ? std::int16_t{1}
+                   : of == 'f'              ? std::int16_t{8}
+                   : of == 'n'              ? std::int16_t{14}
+                                            : std::int16_t{1};
+        };
         const bool twoWordThing = last == thing && describedNoun(thing);
         if (any != 0) {
             SentenceItem *item = WritableItem(context, any);
@@ -1115,12 +1140,11 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
             if (in(item->code[kCodeClass], "tc"))
                 continue;
             if (w == numeral) {
-                // A numeral declined as an adjective («два», «две») takes the noun's gender.
-                item->forms[0] = item->paradigms[0] <= 300 ? 1
-                                 : gender == 'f'           ? 8
-                                 : gender == 'n'           ? 14
-                                                           : 1;
-            } else if (numeral != 0 && w < thing) {
+                item->forms[0] = numeralForm(*item, genderOf(noun));
+            } else if (w == secondNumeral) {
+                item->forms[0] = numeralForm(*item, genderOf(ReadItem(context, last)));
+            } else if ((numeral != 0 && w < thing) ||
+                       (secondNumeral != 0 && w > secondNumeral && w < last)) {
                 // An adjective after a numeral is in the genitive plural («три красных мяча»).
                 item->forms[0] = 21;
             } else {
@@ -1129,10 +1153,12 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
                 item->forms[0] = caseOf(w);
             }
         }
-        if (numeral != 0 && in(ReadItem(context, numeral).code[4], "234") && noun.forms[0] == 8) {
-            // «четыре ребёнка»: two to four take the genitive singular.
-            WritableItem(context, thing)->forms[0] = 2;
-        }
+        // «четыре ребёнка»: two to four take the genitive singular.
+        const std::pair<int, int> counts[] = {{thing, numeral}, {last, secondNumeral}};
+        for (const auto &[counted, counter] : counts)
+            if (counter != 0 && in(ReadItem(context, counter).code[4], "234") &&
+                ReadItem(context, counted).forms[0] == 8)
+                WritableItem(context, counted)->forms[0] = 2;
         SentenceItem *be = WritableItem(context, verb);
         if (negation != 0) {
             // «нет» in the present; «не было» in the past, where «не» stays on the word of "did".
@@ -1295,6 +1321,14 @@ bool IsUndeclinedPossessive(const SentenceItem &item) {
     return false;
 }
 
+// The noun an age is counted in: «год» (paradigm 53, «лет» after five) or «месяц» («Ребёнку
+// шесть месяцев»), both masculine, so that the numeral keeps its nominative masculine form.
+bool IsUnitOfAge(const SentenceItem &noun) {
+    static constexpr auto kMonth = Ru("месяц#");
+    return noun.paradigms[0] == 53 ||
+           (noun.paradigms[0] == 20 && std::strcmp(noun.text, kMonth.data()) == 0);
+}
+
 } // namespace
 
 void PutAgeOwnerInDative(TranslationContext &context) {
@@ -1304,6 +1338,14 @@ void PutAgeOwnerInDative(TranslationContext &context) {
         return c != 0 && set.find(c) != std::string_view::npos;
     };
     const auto single = [&](int k) { return ReadItem(context, k).paradigms[1] == 0; };
+    // A noun whose entry gives an adjective and its noun ("younger brother" «младший брат»):
+    // both words take the dative.
+    const auto described = [&](int k) {
+        const SentenceItem &item = ReadItem(context, k);
+        return item.paradigms[0] > 300 && item.paradigms[0] <= 400 && item.paradigms[1] >= 1 &&
+               item.paradigms[1] <= 300 && item.paradigms[2] == 0 &&
+               DativeOfNominative(item.paradigms[1], item.forms[1]) != 0;
+    };
     for (int start = 1; start + 4 <= count; ++start) {
         if (start > 1 && !in(cls(start - 1), ".!?;"))
             continue;
@@ -1321,7 +1363,7 @@ void PutAgeOwnerInDative(TranslationContext &context) {
             ++k;
         const int owner = k;
         if (owner + 4 > count || !in(cls(owner), "nm") || (cls(owner) == 'm' && owner != start) ||
-            !single(owner) ||
+            (!single(owner) && !described(owner)) ||
             DativeOfNominative(ReadItem(context, owner).paradigms[0],
                                ReadItem(context, owner).forms[0]) == 0)
             continue;
@@ -1338,16 +1380,21 @@ void PutAgeOwnerInDative(TranslationContext &context) {
                               ReadItem(context, numeral).paradigms[2] == 0;
         if ((cls(owner + 1) != 'v' && !past) || (!present && !past) || !counted ||
             (!single(numeral) && !compound) || cls(years) != 'n' ||
-            ReadItem(context, years).paradigms[0] != 53 || cls(old) != 'a' ||
+            !IsUnitOfAge(ReadItem(context, years)) || cls(old) != 'a' ||
             std::strcmp(ReadItem(context, old).text, Ru("стар#").data()) != 0 || old + 1 > count ||
             !in(cls(old + 1), ".!?"))
             continue;
+        const bool describedOwner = described(owner);
         for (int w = start; w <= owner; ++w) {
             SentenceItem *item = WritableItem(context, w);
             if (item == nullptr)
                 return;
             if (item->code[kCodeClass] != 't' && !IsUndeclinedPossessive(*item))
                 item->forms[0] = DativeOfNominative(item->paradigms[0], item->forms[0]);
+        }
+        if (describedOwner) {
+            SentenceItem *item = WritableItem(context, owner);
+            item->forms[1] = DativeOfNominative(item->paradigms[1], item->forms[1]);
         }
         // The numeral in the nominative and «год» in the case it governs: «один год», «два
         // года», «пять лет»; the past agrees with «один год» («был») and is «было» before a

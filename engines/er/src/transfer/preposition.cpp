@@ -408,6 +408,22 @@ private:
                     Render('3', Ru("на#"));
                 return Outcome::Close;
             }
+            // A verb that gives or sends to a person ("send", "write", "bring") takes a
+            // town or a country (a place of one number only) after "to" with «в», and a
+            // place of «на» with «на», both in the accusative: «послать посылку в Лондон»,
+            // «принести письмо на почту». A person, and an institution that receives
+            // («дала книги библиотеке»), keep the dative.
+            if (G == RuChar("ы") && Is(N, 'n')) {
+                const unsigned char n6 = At(N, en::noun::kLexicalSubclass);
+                if (n6 == 'g' && At(N, en::noun::kNumber) == 's') {
+                    Render('3', Ru("в#"));
+                    return Outcome::Close;
+                }
+                if (InSet(n6, Ru("dю"))) {
+                    Render('3', Ru("на#"));
+                    return Outcome::Close;
+                }
+            }
             if (RenderByGovernment(kEqualsRules))
                 return Outcome::Close;
         }
