@@ -193,6 +193,9 @@ TEST_F(EnRuTranslation, AgeIsTheOwnersInTheDative) {
         // "his", "her", "their" do not decline.
         {"Her son is seven years old.", "Её сыну семь лет."},
         {"Their house is fifty years old.", "Их дому пятьдесят лет."},
+        // Adverbs may close the sentence.
+        {"My son is ten years old today.", "Моему сыну десять лет сегодня."},
+        {"He was six years old last year.", "Ему было шесть лет в прошлом году."},
         {"His daughter was two years old.", "Его дочери было два года."},
     };
     for (const Case &c : cases)
@@ -406,8 +409,10 @@ TEST_F(EnRuTranslation, AnAdverbOfANegatedPassiveGoesBeforeBe) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
-// A possessive of the subject is «свой» behind the verb, for every person, and none before a
-// part of the subject's own body; a group that a verb follows keeps its own word.
+// A possessive of the subject is «свой» behind the verb, for every person and for a noun
+// subject of the possessive's gender and number, and none before a part of the subject's own
+// body; a group that a verb follows keeps its own word, and so does a possessive that names
+// another noun.
 TEST_F(EnRuTranslation, APossessiveOfTheSubjectIsSvoi) {
     struct Case {
         std::string text;
@@ -421,6 +426,14 @@ TEST_F(EnRuTranslation, APossessiveOfTheSubjectIsSvoi) {
         {"I think my brother is at home.", "Я думаю, что мой брат дома."},
         {"Where is your homework?", "Где ваше домашнее задание?"},
         {"Give me your hand.", "Дайте мне вашу руку."},
+        {"My grandmother grows vegetables in her garden.",
+         "Моя бабушка выращивает овощи в своём саду."},
+        {"My father sold his car.", "Мой отец продал свою машину."},
+        {"My parents visited their friends.", "Мои родители посетили своих друзей."},
+        {"In the garden the girl found her ball.", "В саду девочка нашла свой мяч."},
+        {"My sister broke her arm.", "Моя сестра сломала руку."},
+        {"The teacher gave the girl her book.", "Учитель дал девочке её книгу."},
+        {"My brother is taller than his father.", "Мой брат выше, чем его отец."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

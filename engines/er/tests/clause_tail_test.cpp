@@ -952,6 +952,23 @@ TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
     PutAgeOwnerInDative(*context);
     EXPECT_EQ(Item(1).forms[0], 9);
     EXPECT_EQ(TextOf(5), "#");
+    // Adverbs between "old" and the end of the sentence keep the age («Моему сыну десять лет
+    // сегодня»), also when "old" took a comma before them; any other word after "old" leaves
+    // the sentence as it is.
+    for (const bool adverbs : {true, false}) {
+        Items({{Code("s"), RU("м#"), {{321, 1}}},
+               {Code("n", {{10, '3'}}), RU("сын#"), {{48, 1}}},
+               {Code("v", {{1, '3'}}), "@#"},
+               {Code("h"), RU("десят#"), {{94, 1}}},
+               {Code("n"), "#", {{53, 8}}},
+               {Code("a"), RU(", стар#"), {{301, 20}}},
+               adverbs ? Row{Code("d"), RU("сегодня#")} : Row{Code("n"), RU("дом#"), {{3, 1}}},
+               {Code("d"), RU("уже#")},
+               {Code("."), ".#"}});
+        PutAgeOwnerInDative(*context);
+        EXPECT_EQ(Item(2).forms[0], adverbs ? 3 : 1) << adverbs;
+        EXPECT_EQ(TextOf(6), adverbs ? "#" : RU(", стар#")) << adverbs;
+    }
 }
 
 // A negated passive "be" with an adverb before its short participle: the adverb and the

@@ -1330,6 +1330,14 @@ void PutAgeOwnerInDative(TranslationContext &context) {
         const bool present = std::strcmp(be.text, "@#") == 0;
         const bool past = be.paradigms[0] == 729 && std::strcmp(be.text, Ru("б#").data()) == 0;
         const int numeral = owner + 2, years = owner + 3, old = owner + 4;
+        // Adverbs may close the sentence after "old" ("My son is ten years old today"); the
+        // adjective before them took the comma of a phrase set after its noun («, старые»).
+        int end = old + 1;
+        while (end <= count && cls(end) == 'd')
+            ++end;
+        const char *oldText = ReadItem(context, old).text;
+        const bool isOld = std::strcmp(oldText, Ru("стар#").data()) == 0 ||
+                           (end > old + 1 && std::strcmp(oldText, Ru(", стар#").data()) == 0);
         // "one" agrees with its noun as an adjective, and the noun group gave it that class.
         const bool counted = cls(numeral) == 'h' ||
                              (cls(numeral) == 'a' && ReadItem(context, numeral).code[4] == '1');
@@ -1338,9 +1346,8 @@ void PutAgeOwnerInDative(TranslationContext &context) {
                               ReadItem(context, numeral).paradigms[2] == 0;
         if ((cls(owner + 1) != 'v' && !past) || (!present && !past) || !counted ||
             (!single(numeral) && !compound) || cls(years) != 'n' ||
-            ReadItem(context, years).paradigms[0] != 53 || cls(old) != 'a' ||
-            std::strcmp(ReadItem(context, old).text, Ru("стар#").data()) != 0 || old + 1 > count ||
-            !in(cls(old + 1), ".!?"))
+            ReadItem(context, years).paradigms[0] != 53 || cls(old) != 'a' || !isOld ||
+            end > count || !in(cls(end), ".!?"))
             continue;
         for (int w = start; w <= owner; ++w) {
             SentenceItem *item = WritableItem(context, w);
@@ -1368,7 +1375,7 @@ void PutAgeOwnerInDative(TranslationContext &context) {
         rupair::CopyString("#", oldItem->text, kItemTextLength);
         oldItem->paradigms[0] = kFixedTextParadigm;
         oldItem->forms[0] = 0;
-        start = old;
+        start = end - 1;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "data_files.h"
 #include "rule_counter.h"
+#include "transfer/agreement_lookup.h"
 #include "transfer/oem_text.h"
 #include "translation_context.h"
 #include "wordclass/clause_workspace.h"
@@ -482,18 +483,26 @@ void ResolvePossessivePronoun(TranslationContext &context, int item) {
 
 // "his", "her" and "their" in a group behind the verb whose subject is "he", "she" or "they"
 // stand for that subject: Russian says «свой», declined as «мой» (paradigm 321) by the group's
-// agreement («Он написал письмо своей матери»). A possessive inside the subject's own group
+// agreement («Он написал письмо своей матери»). So do they after a noun subject of the same
+// gender and number ("My grandmother grows vegetables in her garden" «в своём саду»); the noun
+// is the subject when it is the first noun before the verb and no preposition governs it, and
+// a possessive of another gender or number stays the word of the noun it names ("The teacher
+// gave the girl her book" «её книгу»). A possessive inside the subject's own group
 // ("He and his brother") has no verb between them and stays «его»; so does one behind a clause
 // boundary, and one in the thing compared after «чем» ("He is older than his brother" «Он
 // старше, чем его брат»), which is a nominative of its own and cannot be «свой».
 void UseReflexivePossessive(TranslationContext &context, int item) {
     static constexpr auto kThan = Ru("чем#");
+    // kind: 'm' a masculine or neuter singular owner, 'g' a feminine singular one, 'p' plural.
     struct Owner {
         OemText text;
         std::int16_t paradigm, form;
+        char kind;
     };
-    static const Owner kOwners[] = {
-        {Ru("его#"), 194, 1}, {Ru("её#"), 251, 1}, {Ru("ее#"), 251, 1}, {Ru("их#"), 194, 7}};
+    static const Owner kOwners[] = {{Ru("его#"), 194, 1, 'm'},
+                                    {Ru("её#"), 251, 1, 'g'},
+                                    {Ru("ее#"), 251, 1, 'g'},
+                                    {Ru("их#"), 194, 7, 'p'}};
     // "my", "our" and "your" (declined words) after a verb whose subject is "I", "we" or "you".
     struct PersonOwner {
         OemText text;
@@ -512,7 +521,7 @@ void UseReflexivePossessive(TranslationContext &context, int item) {
         for (const PersonOwner &o : kPersonOwners)
             if (possessive.paradigms[0] == o.possessiveParadigm && possessive.paradigms[1] == 0 &&
                 std::strcmp(possessive.text, o.text.data()) == 0) {
-                person = Owner{o.text, o.paradigm, o.form};
+                person = Owner{o.text, o.paradigm, o.form, 0};
                 owner = &person;
             }
     if (owner == nullptr)
@@ -526,6 +535,19 @@ void UseReflexivePossessive(TranslationContext &context, int item) {
         if (c != 'a' && c != 'n' && c != 'h' && c != 'e' && c != 'g')
             break;
     }
+    const auto useOwn = [&] {
+        // A part of the subject's own body has no possessive in Russian («Она сломала руку», «Я
+        // вымыл руки»): code position 12 'т' of the noun.
+        int noun = item + 1;
+        while (noun < context.itemCount && InSet(CodeAt(context, noun, kCodeClass), Ru("ae")))
+            ++noun;
+        const bool bodyPart =
+            CodeAt(context, noun, kCodeClass) == 'n' && CodeAt(context, noun, 12) == RuChar("т");
+        if (bodyPart)
+            SetItemTranslation(context, item, kFixedTextParadigm, 0, "");
+        else
+            SetItemTranslation(context, item, kReflexivePossessiveParadigm, 1, kOwnStem.data());
+    };
     bool verb = false;
     for (int k = item - 1; k >= 1; --k) {
         const SentenceItem &it = ReadItem(context, k);
@@ -543,21 +565,27 @@ void UseReflexivePossessive(TranslationContext &context, int item) {
         // "you" («вы») carries no personal mark of its own.
         const bool you = it.paradigms[0] == 255 && it.forms[0] == 7;
         if (c == 'm' && (it.code[6] == 'p' || you)) {
-            if (verb && it.paradigms[0] == owner->paradigm && it.forms[0] == owner->form) {
-                // A part of the subject's own body has no possessive in Russian («Она сломала
-                // руку», «Я вымыл руки»): code position 12 'т' of the noun.
-                int noun = item + 1;
-                while (noun < context.itemCount &&
-                       InSet(CodeAt(context, noun, kCodeClass), Ru("ae")))
-                    ++noun;
-                const bool bodyPart = CodeAt(context, noun, kCodeClass) == 'n' &&
-                                      CodeAt(context, noun, 12) == RuChar("т");
-                if (bodyPart)
-                    SetItemTranslation(context, item, kFixedTextParadigm, 0, "");
-                else
-                    SetItemTranslation(context, item, kReflexivePossessiveParadigm, 1,
-                                       kOwnStem.data());
+            if (verb && it.paradigms[0] == owner->paradigm && it.forms[0] == owner->form)
+                useOwn();
+            return;
+        }
+        if (c == 'n' && verb && owner->kind != 0) {
+            // The words of the noun's group before it: a preposition there makes it no subject.
+            int first = k - 1;
+            while (first >= 1 && InSet(CodeAt(context, first, kCodeClass), "atsmhe"))
+                --first;
+            if (first >= 1 && CodeAt(context, first, kCodeClass) == 'p') {
+                k = first;
+                continue;
             }
+            char letter = 0, digit = 0;
+            std::int16_t form = 0;
+            GetNounAgreementInfo(context, k, letter, digit, form);
+            const char kind = CodeAt(context, k, 3) == 'm' || letter == '0' ? 'p'
+                              : letter == 'g'                               ? 'g'
+                                                                            : 'm';
+            if (kind == owner->kind)
+                useOwn();
             return;
         }
     }
