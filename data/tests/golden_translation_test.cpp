@@ -118,6 +118,9 @@ TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
         {"She did not have a brother.", "У неё не было брата."},
         {"My friend has a dog and a cat.", "У моего друга есть собака и кошка."},
         {"My friend had a dog and a cat.", "У моего друга были собака и кошка."},
+        {"The farmer has three cows and a horse.", "У фермера три коровы и лошадь."},
+        {"My sister has two cats and a dog.", "У моей сестры две кошки и собака."},
+        {"My uncle had two sons and a daughter.", "У моего дяди было два сына и дочь."},
         {"Anna has a cat.", "У Анны есть кошка."},
         {"I have the key.", "У меня есть ключ."},
         // An illness is had with no «есть»; "cold" after an article before the full stop is

@@ -687,6 +687,39 @@ TEST_F(ClauseTail, NegatedAskedAndJoinedOwnersOfHave) {
     EXPECT_EQ(Item(8).forms[0], 8);
     EXPECT_EQ(Item(9).forms[0], 1);
 
+    // «Фермер имеет трёх коров и лошадь.» → «У фермера три коровы и лошадь.»: the counted
+    // thing takes the numeral's case, the second the nominative.
+    Items({{Code("t"), "#"},
+           {Code("n", {{10, '3'}}), RU("фермер#"), {{4, 1}}},
+           {Code("v"), RU("име#"), {{634, 3}}},
+           {Code("h", {{4, '3'}}), RU("тр#"), {{91, 4}}},
+           {Code("n", {{10, '6'}}), RU("коров#"), {{8, 8}}},
+           {Code("c"), RU("и#")},
+           {Code("t"), "#"},
+           {Code("n", {{10, '6'}}), RU("лошад#"), {{170, 4}}},
+           {Code("."), ".#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(TextOf(1), RU("у#"));
+    EXPECT_EQ(Item(2).forms[0], 2);
+    EXPECT_EQ(TextOf(3), "#");
+    EXPECT_EQ(Item(4).forms[0], 1);
+    EXPECT_EQ(Item(5).forms[0], 2);
+    EXPECT_EQ(Item(8).forms[0], 1);
+    // «две кошки и собака»: a numeral declined as an adjective keeps its own noun's gender.
+    Items({{Code("s"), RU("м#"), {{321, 8}}},
+           {Code("n", {{10, '5'}}), RU("сестр#"), {{42, 1}}},
+           {Code("v"), RU("име#"), {{634, 3}}},
+           {Code("h", {{4, '2'}}), RU("дв#"), {{306, 1}}},
+           {Code("n", {{10, '6'}}), RU("кош#"), {{69, 8}}},
+           {Code("c"), RU("и#")},
+           {Code("t"), "#"},
+           {Code("n", {{10, '6'}}), RU("собак#"), {{9, 4}}},
+           {Code("."), ".#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(Item(4).forms[0], 8);
+    EXPECT_EQ(Item(5).forms[0], 2);
+    EXPECT_EQ(Item(8).forms[0], 1);
+
     struct Kept {
         const char *name;
         int boy; // the owner's item and that of «иметь»

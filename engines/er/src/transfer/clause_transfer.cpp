@@ -1029,9 +1029,10 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         const int thing = nounGroup(o);
         if (thing == 0)
             continue;
-        // A second thing joined by "and" («собака и кошка»), not after a numeral or a negation.
+        // A second thing joined by "and" («собака и кошка», «три коровы и лошадь»), not after a
+        // negation.
         int last = thing;
-        if (numeral == 0 && negation == 0 && cls(thing + 1) == 'c' &&
+        if (negation == 0 && cls(thing + 1) == 'c' &&
             std::strcmp(ReadItem(context, thing + 1).text, Ru("и#").data()) == 0) {
             const int second = nounGroup(thing + 2);
             if (second != 0)
@@ -1098,11 +1099,11 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         // The agreement digit of the noun's paradigm: 1 and 3 masculine, 5 and 6 feminine, 4
         // neuter, 2 plural only.
         const char digit = noun.code[10];
-        const char gender = last != thing     ? 'p'
-                            : in(digit, "56") ? 'f'
-                            : digit == '4'    ? 'n'
-                            : digit == '2'    ? 'p'
-                                              : 'm';
+        const char thingGender = in(digit, "56") ? 'f'
+                                 : digit == '4'  ? 'n'
+                                 : digit == '2'  ? 'p'
+                                                 : 'm';
+        const char gender = last != thing ? 'p' : thingGender;
         const bool twoWordThing = last == thing && describedNoun(thing);
         if (any != 0) {
             SentenceItem *item = WritableItem(context, any);
@@ -1115,10 +1116,11 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
             if (in(item->code[kCodeClass], "tc"))
                 continue;
             if (w == numeral) {
-                // A numeral declined as an adjective («два», «две») takes the noun's gender.
+                // A numeral declined as an adjective («два», «две») takes its noun's gender,
+                // also before a second thing («две кошки и собака»).
                 item->forms[0] = item->paradigms[0] <= 300 ? 1
-                                 : gender == 'f'           ? 8
-                                 : gender == 'n'           ? 14
+                                 : thingGender == 'f'      ? 8
+                                 : thingGender == 'n'      ? 14
                                                            : 1;
             } else if (numeral != 0 && w < thing) {
                 // An adjective after a numeral is in the genitive plural («три красных мяча»).
