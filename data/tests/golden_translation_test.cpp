@@ -121,6 +121,10 @@ TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
         {"The farmer has three cows and a horse.", "У фермера три коровы и лошадь."},
         {"My sister has two cats and a dog.", "У моей сестры две кошки и собака."},
         {"My uncle had two sons and a daughter.", "У моего дяди было два сына и дочь."},
+        {"My grandfather has a small farm in the village.",
+         "У моего дедушки маленькая ферма в деревне."},
+        {"My sister has a flat in Moscow.", "У моей сестры есть квартира в Москве."},
+        {"My father had a car in the garage.", "У моего отца была машина в гараже."},
         {"Anna has a cat.", "У Анны есть кошка."},
         {"I have the key.", "У меня есть ключ."},
         // An illness is had with no «есть»; "cold" after an article before the full stop is

@@ -705,6 +705,26 @@ TEST_F(ClauseTail, NegatedAskedAndJoinedOwnersOfHave) {
     EXPECT_EQ(Item(4).forms[0], 1);
     EXPECT_EQ(Item(5).forms[0], 2);
     EXPECT_EQ(Item(8).forms[0], 1);
+    // «Мой дедушка имеет маленькую ферму в деревне.» → «У моего дедушки маленькая ферма в
+    // деревне.»: a preposition and its group after the thing keep their words; a preposition
+    // before no noun leaves the sentence as it is.
+    for (const bool village : {true, false}) {
+        Items({{Code("s"), RU("м#"), {{321, 1}}},
+               {Code("n", {{10, '3'}}), RU("дедуш#"), {{81, 1}}},
+               {Code("v"), RU("име#"), {{634, 3}}},
+               {Code("t"), "#"},
+               {Code("a"), RU("маленьк#"), {{307, 11}}},
+               {Code("n", {{10, '5'}}), RU("ферм#"), {{6, 4}}},
+               {Code("p"), RU("в#")},
+               {Code("t"), "#"},
+               village ? Row{Code("n", {{10, '5'}}), RU("деревн#"), {{109, 6}}}
+                       : Row{Code("d"), RU("здесь#")},
+               {Code("."), ".#"}});
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), village ? RU("у&м#") : RU("м#")) << village;
+        EXPECT_EQ(Item(6).forms[0], village ? 1 : 4) << village;
+        EXPECT_EQ(Item(9).forms[0], village ? 6 : 0) << village;
+    }
     // «две кошки и собака»: a numeral declined as an adjective keeps its own noun's gender.
     Items({{Code("s"), RU("м#"), {{321, 8}}},
            {Code("n", {{10, '5'}}), RU("сестр#"), {{42, 1}}},

@@ -1040,7 +1040,16 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         }
         // An adverb may stand between the thing and the end ("My daughter had a fever
         // yesterday." «У моей дочери была температура вчера»).
-        const int end = cls(last + 1) == 'd' && last + 1 < count ? last + 2 : last + 1;
+        int end = cls(last + 1) == 'd' && last + 1 < count ? last + 2 : last + 1;
+        // So may a preposition and its noun group, which keep their words ("My grandfather has
+        // a small farm in the village." «У моего дедушки маленькая ферма в деревне»).
+        if (end < count && cls(end) == 'p') {
+            int q = end + 1;
+            while (q < count && in(cls(q), "tsa"))
+                ++q;
+            if (q < count && cls(q) == 'n')
+                end = q + 1;
+        }
         if (!in(cls(end), asked ? "?" : ".!"))
             continue;
         // The owner in the genitive behind «у»; a place holds what it has, in the prepositional
