@@ -346,7 +346,7 @@ TEST_F(EnRuTranslation, ShortFormsInQuestionsAndTheCommaBeforeBut) {
 }
 
 // "read", "cut" and "put" are spelt alike in the present and the past: beside a word of past
-// time they are the past, elsewhere the present.
+// time, or joined by "and" to a past verb, they are the past, elsewhere the present.
 TEST_F(EnRuTranslation, SamePastSpellingBesideAPastTime) {
     struct Case {
         std::string text;
@@ -358,6 +358,9 @@ TEST_F(EnRuTranslation, SamePastSpellingBesideAPastTime) {
         {"I cut the bread yesterday.", "Я резал хлеб вчера."},
         {"I read books.", "Я читаю книги."},
         {"Will you read it tomorrow?", "Вы будете читать его завтра?"},
+        {"We lay on the sand and read books.", "Мы лежали на песке и читали книги."},
+        {"She came home and read a letter.", "Она пришла домой и читала письмо."},
+        {"I sit and read.", "Я сижу и читаю."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
