@@ -302,6 +302,26 @@ TEST_F(EnRuTranslation, DidBeforeAVerbOfAResultTakesThePerfective) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// "what" that opens a question is the thing given: the person after a verb of giving is the
+// one it goes to, in the dative; after another verb the person is the object.
+TEST_F(EnRuTranslation, WhatIsTheThingGivenAndThePersonTheDative) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"What will you give your sister for her birthday?",
+         "Что вы дадите своей сестре на день рождения?"},
+        {"What did you give your mother?", "Что вы дали своей матери?"},
+        {"What will you give him?", "Что вы дадите ему?"},
+        {"What did the teacher give the children?", "Что учитель дал детям?"},
+        {"What did you read?", "Что вы читали?"},
+        {"Did you give him the book?", "Вы дали ему книгу?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // "put … on" with the garment between the verb and "on" before the end of the clause is «надеть»,
 // also after the owner "her"; with a place after "on" the verb stays «положить».
 TEST_F(EnRuTranslation, PutTheGarmentOn) {

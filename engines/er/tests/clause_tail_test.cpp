@@ -134,6 +134,29 @@ TEST_F(ClauseTail, VerbAskingAnObjectMakesADativeAndAnAccusative) {
         Run(Code("i", {{15, 'f'}}), 1, 3, 3);
         EXPECT_EQ(Form(2), c.form) << c.what;
     }
+
+    // "What will you give your sister?": "what" that opens the clause is the thing given, and
+    // a person after a verb of giving (code position 14 'ы') is the dative; after another verb,
+    // or without "what", the person is the accusative object.
+    struct Given {
+        const char *what;
+        std::string first;
+        char giving;
+        std::int16_t form;
+    };
+    for (const Given &c :
+         {Given{"what and give", RU("ч#"), RU("ы")[0], 3}, Given{"what and see", RU("ч#"), '0', 4},
+          Given{"this and give", RU("эт#"), RU("ы")[0], 4}}) {
+        const std::string verb = Code("i", {{14, c.giving}, {15, 'f'}});
+        Items({{Code("m"), c.first},
+               {verb, RU("да#"), {{419, 2}}},
+               {Code("n", {{8, 'p'}}), RU("сестр#"), {{42, 1}}},
+               {Code("?"), "?#"}});
+        Groups({1, 2, 3, 4});
+        Level(1, 4);
+        Run(verb, 2, 4, 4);
+        EXPECT_EQ(Form(3), c.form) << c.what;
+    }
 }
 
 TEST_F(ClauseTail, NegatedObjectOfHaveIsGenitive) {
