@@ -322,6 +322,27 @@ TEST_F(EnRuTranslation, WhatIsTheThingGivenAndThePersonTheDative) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A past liking of one thing named with an article or a determiner is «понравиться», the liker
+// in the dative; a habit keeps «любить».
+TEST_F(EnRuTranslation, APastLikingOfOneThingIsPonravitsya) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"I liked the film.", "Мне понравился фильм."},
+        {"Did you like the film?", "Вам понравился фильм?"},
+        {"My sister liked the new book.", "Моей сестре понравилась новая книга."},
+        {"We liked this hotel.", "Нам понравилась эта гостиница."},
+        {"They liked the songs.", "Им понравились песни."},
+        {"I liked the sea.", "Мне понравилось море."},
+        {"He liked apples.", "Он любил яблоки."},
+        {"She liked her new dress.", "Она любила своё новое платье."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // "put … on" with the garment between the verb and "on" before the end of the clause is «надеть»,
 // also after the owner "her"; with a place after "on" the verb stays «положить».
 TEST_F(EnRuTranslation, PutTheGarmentOn) {

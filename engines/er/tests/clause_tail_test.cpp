@@ -1047,6 +1047,98 @@ TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
     }
 }
 
+// "I liked the film.": past «любить» before a thing with an article or a determiner is a liking
+// of that thing: the liker takes the dative, the thing the nominative, and «понравиться» agrees
+// with the thing («Мне понравился фильм», «Моей сестре понравилась новая книга», «Вам
+// понравился фильм?», «Им понравились песни»). A thing without a determiner, or with «свой»,
+// keeps «любить».
+TEST_F(ClauseTail, APastLikingOfOneThingIsPonravitsya) {
+    const Row like7{Code("v", {{3, 'p'}}), RU("люб#"), {{428, 7}}};
+    const Row the{Code("t"), "#"};
+    const Row film{Code("n", {{10, '1'}}), RU("фильм#"), {{1, 4}}};
+    const Row stop{Code("."), ".#"};
+    struct Changed {
+        const char *name;
+        std::vector<Row> items;
+        std::vector<std::pair<int, std::int16_t>> wantForms; // item, form after the step
+        int verb;
+        std::int16_t wantVerbForm;
+    };
+    const Changed changed[] = {
+        {"I liked the film",
+         {{Code("m00e1mp"), "#", {{257, 1}}}, like7, the, film, stop},
+         {{1, 3}, {4, 1}},
+         2,
+         1101},
+        {"my sister liked the new book",
+         {{Code("s"), RU("м#"), {{321, 8}}},
+          {Code("n", {{10, '5'}}), RU("сестр#"), {{42, 1}}},
+          {Code("v", {{3, 'p'}}), RU("люб#"), {{428, 8}}},
+          the,
+          {Code("a"), RU("нов#"), {{301, 11}}},
+          {Code("n", {{10, '5'}}), RU("книг#"), {{7, 4}}},
+          stop},
+         {{1, 10}, {2, 3}, {5, 8}, {6, 1}},
+         3,
+         1102},
+        {"did you like the film",
+         {{Code("m00m2m"), "#", {{255, 7}}},
+          {Code("v", {{1, '2'}}), "@#"},
+          {Code("v"), RU("люб#"), {{428, 10}}},
+          the,
+          film,
+          {Code("?"), "?#"}},
+         {{1, 9}, {5, 1}},
+         3,
+         1101},
+        {"they liked these songs",
+         {{Code("m00m3mp"), "#", {{194, 7}}},
+          {Code("v", {{3, 'p'}}), RU("люб#"), {{428, 10}}},
+          {Code("s"), RU("эт#"), {{356, 23}}},
+          {Code("n", {{10, '5'}}), RU("пес#"), {{102, 10}}},
+          stop},
+         {{1, 9}, {3, 20}, {4, 7}},
+         2,
+         1104},
+    };
+    for (const Changed &c : changed) {
+        ItemsFrom(c.items);
+        PutLikerOfLikedInDative(*context);
+        for (const auto &[item, form] : c.wantForms)
+            EXPECT_EQ(Item(item).forms[0], form) << c.name << " item " << item;
+        EXPECT_EQ(Item(c.verb).paradigms[0], 592) << c.name;
+        EXPECT_EQ(Item(c.verb).forms[0], c.wantVerbForm) << c.name;
+        EXPECT_EQ(TextOf(c.verb), "#") << c.name;
+    }
+    struct Kept {
+        const char *name;
+        std::vector<Row> items;
+    };
+    const Kept kept[] = {
+        {"a habit: no determiner",
+         {{Code("m00e3mp"), "#", {{194, 1}}}, like7, {Code("n"), RU("яблок#"), {{72, 10}}}, stop}},
+        {"the thing's possessive is «свой»",
+         {{Code("m00e3mp"), "#", {{251, 1}}},
+          like7,
+          {Code("s"), RU("св#"), {{321, 14}}},
+          {Code("n", {{10, '4'}}), RU("плат#"), {{110, 1}}},
+          stop}},
+        {"a present liking",
+         {{Code("m00e1mp"), "#", {{257, 1}}},
+          {Code("v"), RU("люб#"), {{428, 3}}},
+          the,
+          film,
+          stop}},
+    };
+    for (const Kept &c : kept) {
+        ItemsFrom(c.items);
+        PutLikerOfLikedInDative(*context);
+        EXPECT_EQ(Item(2).paradigms[0], 428) << c.name;
+        EXPECT_EQ(Item(1).forms[0], 1) << c.name;
+        EXPECT_EQ(TextOf(2), RU("люб#")) << c.name;
+    }
+}
+
 // A negated passive "be" with an adverb before its short participle: the adverb and the
 // negation go before "be" («никогда не был продан», «не всегда была закрыта»); without a
 // negation, or without the short participle after the adverb, nothing moves.
