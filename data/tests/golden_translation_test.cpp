@@ -118,6 +118,13 @@ TEST_F(EnRuTranslation, NounOwnerOfHaveTakesU) {
         {"She did not have a brother.", "У неё не было брата."},
         {"My friend has a dog and a cat.", "У моего друга есть собака и кошка."},
         {"My friend had a dog and a cat.", "У моего друга были собака и кошка."},
+        {"The farmer has three cows and a horse.", "У фермера три коровы и лошадь."},
+        {"My sister has two cats and a dog.", "У моей сестры две кошки и собака."},
+        {"My uncle had two sons and a daughter.", "У моего дяди было два сына и дочь."},
+        {"My grandfather has a small farm in the village.",
+         "У моего дедушки маленькая ферма в деревне."},
+        {"My sister has a flat in Moscow.", "У моей сестры есть квартира в Москве."},
+        {"My father had a car in the garage.", "У моего отца была машина в гараже."},
         {"Anna has a cat.", "У Анны есть кошка."},
         {"I have the key.", "У меня есть ключ."},
         // An illness is had with no «есть»; "cold" after an article before the full stop is
@@ -235,6 +242,9 @@ TEST_F(EnRuTranslation, AgeIsTheOwnersInTheDative) {
         // "his", "her", "their" do not decline.
         {"Her son is seven years old.", "Её сыну семь лет."},
         {"Their house is fifty years old.", "Их дому пятьдесят лет."},
+        // Adverbs may close the sentence.
+        {"My son is ten years old today.", "Моему сыну десять лет сегодня."},
+        {"He was six years old last year.", "Ему было шесть лет в прошлом году."},
         {"His daughter was two years old.", "Его дочери было два года."},
         // An owner of an adjective and its noun declines both.
         {"My younger sister is fifteen years old.", "Моей младшей сестре пятнадцать лет."},
@@ -340,6 +350,47 @@ TEST_F(EnRuTranslation, DidBeforeAVerbOfAResultTakesThePerfective) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// "what" that opens a question is the thing given: the person after a verb of giving is the
+// one it goes to, in the dative; after another verb the person is the object.
+TEST_F(EnRuTranslation, WhatIsTheThingGivenAndThePersonTheDative) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"What will you give your sister for her birthday?",
+         "Что вы дадите своей сестре на день рождения?"},
+        {"What did you give your mother?", "Что вы дали своей матери?"},
+        {"What will you give him?", "Что вы дадите ему?"},
+        {"What did the teacher give the children?", "Что учитель дал детям?"},
+        {"What did you read?", "Что вы читали?"},
+        {"Did you give him the book?", "Вы дали ему книгу?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A past liking of one thing named with an article or a determiner is «понравиться», the liker
+// in the dative; a habit keeps «любить».
+TEST_F(EnRuTranslation, APastLikingOfOneThingIsPonravitsya) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"I liked the film.", "Мне понравился фильм."},
+        {"Did you like the film?", "Вам понравился фильм?"},
+        {"My sister liked the new book.", "Моей сестре понравилась новая книга."},
+        {"We liked this hotel.", "Нам понравилась эта гостиница."},
+        {"They liked the songs.", "Им понравились песни."},
+        {"I liked the sea.", "Мне понравилось море."},
+        {"He liked apples.", "Он любил яблоки."},
+        {"She liked her new dress.", "Она любила своё новое платье."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // "put … on" with the garment between the verb and "on" before the end of the clause is «надеть»,
 // also after the owner "her"; with a place after "on" the verb stays «положить».
 TEST_F(EnRuTranslation, PutTheGarmentOn) {
@@ -384,7 +435,7 @@ TEST_F(EnRuTranslation, ShortFormsInQuestionsAndTheCommaBeforeBut) {
 }
 
 // "read", "cut" and "put" are spelt alike in the present and the past: beside a word of past
-// time they are the past, elsewhere the present.
+// time, or joined by "and" to a past verb, they are the past, elsewhere the present.
 TEST_F(EnRuTranslation, SamePastSpellingBesideAPastTime) {
     struct Case {
         std::string text;
@@ -396,6 +447,9 @@ TEST_F(EnRuTranslation, SamePastSpellingBesideAPastTime) {
         {"I cut the bread yesterday.", "Я резал хлеб вчера."},
         {"I read books.", "Я читаю книги."},
         {"Will you read it tomorrow?", "Вы будете читать его завтра?"},
+        {"We lay on the sand and read books.", "Мы лежали на песке и читали книги."},
+        {"She came home and read a letter.", "Она пришла домой и читала письмо."},
+        {"I sit and read.", "Я сижу и читаю."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
@@ -455,8 +509,9 @@ TEST_F(EnRuTranslation, AnAdverbOfANegatedPassiveGoesBeforeBe) {
 }
 
 // A possessive of the subject is «свой» behind the verb, for every person and for a noun
-// subject of its gender or number, and none before a part of the subject's own body; a group
-// that a verb follows, and a noun of another gender or after a preposition, keep their word.
+// subject of its gender and number, and none before a part of the subject's own body; a group
+// that a verb follows keeps its own word, and so does a possessive that names another noun or a
+// noun after a preposition.
 TEST_F(EnRuTranslation, APossessiveOfTheSubjectIsSvoi) {
     struct Case {
         std::string text;
@@ -475,6 +530,14 @@ TEST_F(EnRuTranslation, APossessiveOfTheSubjectIsSvoi) {
         {"The children took their bags.", "Дети взяли свои сумки."},
         {"The boy took her bag.", "Мальчик взял её сумку."},
         {"The mother of the boy took his bag.", "Мать мальчика взяла его сумку."},
+        {"My grandmother grows vegetables in her garden.",
+         "Моя бабушка выращивает овощи в своём саду."},
+        {"My father sold his car.", "Мой отец продал свою машину."},
+        {"My parents visited their friends.", "Мои родители посетили своих друзей."},
+        {"In the garden the girl found her ball.", "В саду девочка нашла свой мяч."},
+        {"My sister broke her arm.", "Моя сестра сломала руку."},
+        {"The teacher gave the girl her book.", "Учитель дал девочке её книгу."},
+        {"My brother is taller than his father.", "Мой брат выше, чем его отец."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -44,6 +44,7 @@ struct Stages : tvframe::ContextStages<TranslationContext, &AssembleOutput> {
         PutNounOwnerOfHaveAfterU(context);
         AgreeEtoBylWithTheNoun(context);
         PutAgeOwnerInDative(context);
+        PutLikerOfLikedInDative(context);
         UseShortFormInBeQuestion(context);
         PutCommaBeforeButOrThan(context);
         PutVeryMuchBeforeTheVerb(context);

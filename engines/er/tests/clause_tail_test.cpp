@@ -134,6 +134,29 @@ TEST_F(ClauseTail, VerbAskingAnObjectMakesADativeAndAnAccusative) {
         Run(Code("i", {{15, 'f'}}), 1, 3, 3);
         EXPECT_EQ(Form(2), c.form) << c.what;
     }
+
+    // "What will you give your sister?": "what" that opens the clause is the thing given, and
+    // a person after a verb of giving (code position 14 'ы') is the dative; after another verb,
+    // or without "what", the person is the accusative object.
+    struct Given {
+        const char *what;
+        std::string first;
+        char giving;
+        std::int16_t form;
+    };
+    for (const Given &c :
+         {Given{"what and give", RU("ч#"), RU("ы")[0], 3}, Given{"what and see", RU("ч#"), '0', 4},
+          Given{"this and give", RU("эт#"), RU("ы")[0], 4}}) {
+        const std::string verb = Code("i", {{14, c.giving}, {15, 'f'}});
+        Items({{Code("m"), c.first},
+               {verb, RU("да#"), {{419, 2}}},
+               {Code("n", {{8, 'p'}}), RU("сестр#"), {{42, 1}}},
+               {Code("?"), "?#"}});
+        Groups({1, 2, 3, 4});
+        Level(1, 4);
+        Run(verb, 2, 4, 4);
+        EXPECT_EQ(Form(3), c.form) << c.what;
+    }
 }
 
 TEST_F(ClauseTail, NegatedObjectOfHaveIsGenitive) {
@@ -750,6 +773,59 @@ TEST_F(ClauseTail, NegatedAskedAndJoinedOwnersOfHave) {
     EXPECT_EQ(Item(8).forms[0], 8);
     EXPECT_EQ(Item(9).forms[0], 1);
 
+    // «Фермер имеет трёх коров и лошадь.» → «У фермера три коровы и лошадь.»: the counted
+    // thing takes the numeral's case, the second the nominative.
+    Items({{Code("t"), "#"},
+           {Code("n", {{10, '3'}}), RU("фермер#"), {{4, 1}}},
+           {Code("v"), RU("име#"), {{634, 3}}},
+           {Code("h", {{4, '3'}}), RU("тр#"), {{91, 4}}},
+           {Code("n", {{10, '6'}}), RU("коров#"), {{8, 8}}},
+           {Code("c"), RU("и#")},
+           {Code("t"), "#"},
+           {Code("n", {{10, '6'}}), RU("лошад#"), {{170, 4}}},
+           {Code("."), ".#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(TextOf(1), RU("у#"));
+    EXPECT_EQ(Item(2).forms[0], 2);
+    EXPECT_EQ(TextOf(3), "#");
+    EXPECT_EQ(Item(4).forms[0], 1);
+    EXPECT_EQ(Item(5).forms[0], 2);
+    EXPECT_EQ(Item(8).forms[0], 1);
+    // «Мой дедушка имеет маленькую ферму в деревне.» → «У моего дедушки маленькая ферма в
+    // деревне.»: a preposition and its group after the thing keep their words; a preposition
+    // before no noun leaves the sentence as it is.
+    for (const bool village : {true, false}) {
+        Items({{Code("s"), RU("м#"), {{321, 1}}},
+               {Code("n", {{10, '3'}}), RU("дедуш#"), {{81, 1}}},
+               {Code("v"), RU("име#"), {{634, 3}}},
+               {Code("t"), "#"},
+               {Code("a"), RU("маленьк#"), {{307, 11}}},
+               {Code("n", {{10, '5'}}), RU("ферм#"), {{6, 4}}},
+               {Code("p"), RU("в#")},
+               {Code("t"), "#"},
+               village ? Row{Code("n", {{10, '5'}}), RU("деревн#"), {{109, 6}}}
+                       : Row{Code("d"), RU("здесь#")},
+               {Code("."), ".#"}});
+        PutNounOwnerOfHaveAfterU(*context);
+        EXPECT_EQ(TextOf(1), village ? RU("у&м#") : RU("м#")) << village;
+        EXPECT_EQ(Item(6).forms[0], village ? 1 : 4) << village;
+        EXPECT_EQ(Item(9).forms[0], village ? 6 : 0) << village;
+    }
+    // «две кошки и собака»: a numeral declined as an adjective keeps its own noun's gender.
+    Items({{Code("s"), RU("м#"), {{321, 8}}},
+           {Code("n", {{10, '5'}}), RU("сестр#"), {{42, 1}}},
+           {Code("v"), RU("име#"), {{634, 3}}},
+           {Code("h", {{4, '2'}}), RU("дв#"), {{306, 1}}},
+           {Code("n", {{10, '6'}}), RU("кош#"), {{69, 8}}},
+           {Code("c"), RU("и#")},
+           {Code("t"), "#"},
+           {Code("n", {{10, '6'}}), RU("собак#"), {{9, 4}}},
+           {Code("."), ".#"}});
+    PutNounOwnerOfHaveAfterU(*context);
+    EXPECT_EQ(Item(4).forms[0], 8);
+    EXPECT_EQ(Item(5).forms[0], 2);
+    EXPECT_EQ(Item(8).forms[0], 1);
+
     struct Kept {
         const char *name;
         int boy; // the owner's item and that of «иметь»
@@ -1054,6 +1130,115 @@ TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
     PutAgeOwnerInDative(*context);
     EXPECT_EQ(Item(1).forms[0], 9);
     EXPECT_EQ(TextOf(5), "#");
+    // Adverbs between "old" and the end of the sentence keep the age («Моему сыну десять лет
+    // сегодня»), also when "old" took a comma before them; any other word after "old" leaves
+    // the sentence as it is.
+    for (const bool adverbs : {true, false}) {
+        Items({{Code("s"), RU("м#"), {{321, 1}}},
+               {Code("n", {{10, '3'}}), RU("сын#"), {{48, 1}}},
+               {Code("v", {{1, '3'}}), "@#"},
+               {Code("h"), RU("десят#"), {{94, 1}}},
+               {Code("n"), "#", {{53, 8}}},
+               {Code("a"), RU(", стар#"), {{301, 20}}},
+               adverbs ? Row{Code("d"), RU("сегодня#")} : Row{Code("n"), RU("дом#"), {{3, 1}}},
+               {Code("d"), RU("уже#")},
+               {Code("."), ".#"}});
+        PutAgeOwnerInDative(*context);
+        EXPECT_EQ(Item(2).forms[0], adverbs ? 3 : 1) << adverbs;
+        EXPECT_EQ(TextOf(6), adverbs ? "#" : RU(", стар#")) << adverbs;
+    }
+}
+
+// "I liked the film.": past «любить» before a thing with an article or a determiner is a liking
+// of that thing: the liker takes the dative, the thing the nominative, and «понравиться» agrees
+// with the thing («Мне понравился фильм», «Моей сестре понравилась новая книга», «Вам
+// понравился фильм?», «Им понравились песни»). A thing without a determiner, or with «свой»,
+// keeps «любить».
+TEST_F(ClauseTail, APastLikingOfOneThingIsPonravitsya) {
+    const Row like7{Code("v", {{3, 'p'}}), RU("люб#"), {{428, 7}}};
+    const Row the{Code("t"), "#"};
+    const Row film{Code("n", {{10, '1'}}), RU("фильм#"), {{1, 4}}};
+    const Row stop{Code("."), ".#"};
+    struct Changed {
+        const char *name;
+        std::vector<Row> items;
+        std::vector<std::pair<int, std::int16_t>> wantForms; // item, form after the step
+        int verb;
+        std::int16_t wantVerbForm;
+    };
+    const Changed changed[] = {
+        {"I liked the film",
+         {{Code("m00e1mp"), "#", {{257, 1}}}, like7, the, film, stop},
+         {{1, 3}, {4, 1}},
+         2,
+         1101},
+        {"my sister liked the new book",
+         {{Code("s"), RU("м#"), {{321, 8}}},
+          {Code("n", {{10, '5'}}), RU("сестр#"), {{42, 1}}},
+          {Code("v", {{3, 'p'}}), RU("люб#"), {{428, 8}}},
+          the,
+          {Code("a"), RU("нов#"), {{301, 11}}},
+          {Code("n", {{10, '5'}}), RU("книг#"), {{7, 4}}},
+          stop},
+         {{1, 10}, {2, 3}, {5, 8}, {6, 1}},
+         3,
+         1102},
+        {"did you like the film",
+         {{Code("m00m2m"), "#", {{255, 7}}},
+          {Code("v", {{1, '2'}}), "@#"},
+          {Code("v"), RU("люб#"), {{428, 10}}},
+          the,
+          film,
+          {Code("?"), "?#"}},
+         {{1, 9}, {5, 1}},
+         3,
+         1101},
+        {"they liked these songs",
+         {{Code("m00m3mp"), "#", {{194, 7}}},
+          {Code("v", {{3, 'p'}}), RU("люб#"), {{428, 10}}},
+          {Code("s"), RU("эт#"), {{356, 23}}},
+          {Code("n", {{10, '5'}}), RU("пес#"), {{102, 10}}},
+          stop},
+         {{1, 9}, {3, 20}, {4, 7}},
+         2,
+         1104},
+    };
+    for (const Changed &c : changed) {
+        ItemsFrom(c.items);
+        PutLikerOfLikedInDative(*context);
+        for (const auto &[item, form] : c.wantForms)
+            EXPECT_EQ(Item(item).forms[0], form) << c.name << " item " << item;
+        EXPECT_EQ(Item(c.verb).paradigms[0], 592) << c.name;
+        EXPECT_EQ(Item(c.verb).forms[0], c.wantVerbForm) << c.name;
+        EXPECT_EQ(TextOf(c.verb), "#") << c.name;
+    }
+    struct Kept {
+        const char *name;
+        std::vector<Row> items;
+    };
+    const Kept kept[] = {
+        {"a habit: no determiner",
+         {{Code("m00e3mp"), "#", {{194, 1}}}, like7, {Code("n"), RU("яблок#"), {{72, 10}}}, stop}},
+        {"the thing's possessive is «свой»",
+         {{Code("m00e3mp"), "#", {{251, 1}}},
+          like7,
+          {Code("s"), RU("св#"), {{321, 14}}},
+          {Code("n", {{10, '4'}}), RU("плат#"), {{110, 1}}},
+          stop}},
+        {"a present liking",
+         {{Code("m00e1mp"), "#", {{257, 1}}},
+          {Code("v"), RU("люб#"), {{428, 3}}},
+          the,
+          film,
+          stop}},
+    };
+    for (const Kept &c : kept) {
+        ItemsFrom(c.items);
+        PutLikerOfLikedInDative(*context);
+        EXPECT_EQ(Item(2).paradigms[0], 428) << c.name;
+        EXPECT_EQ(Item(1).forms[0], 1) << c.name;
+        EXPECT_EQ(TextOf(2), RU("люб#")) << c.name;
+    }
 }
 
 // A negated passive "be" with an adverb before its short participle: the adverb and the

@@ -270,6 +270,15 @@ TEST_F(NounWalkTest, APossessiveOfTheSubjectBecomesSvoi) {
     const Row we{Code("m00m1mp"), "#", {{257, 7}}};
     const Row you{Code("m00m2m"), "#", {{255, 7}}};
     const Row verb{Code("v"), "w#"};
+    const Row boy{Code("n00e"), "a#", {{5, 1}}};
+    const Row boys{Code("n00m"), "a#", {{5, 1}}};
+    // Noun paradigm 6 is feminine and 54 plural only in the agreement table.
+    Tables().flex.agreement[2 * 5] = 'g';
+    Tables().flex.agreement[2 * 5 + 1] = '5';
+    Tables().flex.agreement[2 * 53] = '0';
+    Tables().flex.agreement[2 * 53 + 1] = '2';
+    const Row girl{Code("n00e"), "a#", {{6, 1}}};
+    const Row money{Code("n00e"), "a#", {{54, 1}}};
     const std::vector<Row> noun = {{Code("n"), "a#", {{5, 1}}}};
     const std::vector<Row> subject = {{Code("n"), "a#", {{5, 1}}}, {Code("v"), "is#"}};
     const std::vector<Row> bodyPart = {{Code("n00e00000000\xE2" /* т */), "a#", {{5, 1}}}};
@@ -328,6 +337,21 @@ TEST_F(NounWalkTest, APossessiveOfTheSubjectBecomesSvoi) {
          bodyPart},
         {"she and her arm", {{Code("m00e3mp"), "#", {{251, 1}}}, verb}, her, "#", fixed, bodyPart},
         {"no subject before your hand", {verb}, your, your, declinedLikeOur, bodyPart},
+        {"a masculine noun subject and his", {boy, verb}, his, own, fixed, noun},
+        {"a feminine noun subject and her", {girl, verb}, her, own, fixed, noun},
+        {"a plural noun subject and their", {boys, verb}, their, own, fixed, noun},
+        {"a plural-only noun subject and their", {money, verb}, their, own, fixed, noun},
+        {"a plural-only noun subject and his", {money, verb}, his, his, fixed, noun},
+        {"a masculine noun subject and her", {boy, verb}, her, her, fixed, noun},
+        {"a feminine noun subject and their", {girl, verb}, their, their, fixed, noun},
+        {"a noun object between the verb and her", {boy, verb, girl}, her, her, fixed, noun},
+        {"a noun behind a preposition is no subject",
+         {{Code("p"), "in#"}, {Code("t"), "#"}, girl, verb},
+         her,
+         her,
+         fixed,
+         noun},
+        {"a feminine noun subject and her arm", {girl, verb}, her, "#", fixed, bodyPart},
         {"his group before a verb of its own",
          {{Code("m00e3mp"), "#", {{194, 1}}}, verb},
          his,

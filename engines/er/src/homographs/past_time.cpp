@@ -1,7 +1,8 @@
 // A verb whose past is spelt as its present ("read", "cut", "put") is the past beside a word of
-// past time in its sentence ("yesterday", "ago", "last week") or after a subject in the third
-// person singular that opens the sentence ("She put the milk"): the dictionary holds one entry
-// for both spellings, looked up as the present.
+// past time in its sentence ("yesterday", "ago", "last week"), after a subject in the third
+// person singular that opens the sentence ("She put the milk"), or after "and" that joins it to
+// a past verb ("We lay on the sand and read books"): the dictionary holds one entry for both
+// spellings, looked up as the present.
 #include "homograph_rules.h"
 
 #include "code_positions.h"
@@ -79,6 +80,16 @@ bool SingularThirdPersonOpensBefore(const rupair::WordList &words, int start, in
     return true;
 }
 
+// A past verb (code '9' at position 3) among words start..end-1 of the sentence.
+bool PastVerbBefore(const rupair::WordList &words, int start, int end) {
+    for (int w = start; w < end; ++w) {
+        const char *code = words.Node(w)->codeString.data();
+        if (code[kCodeClass] == 'v' && code[3] == '9')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void UsePastOfSameSpelling(TranslationContext &context) {
@@ -95,10 +106,14 @@ void UsePastOfSameSpelling(TranslationContext &context) {
         for (int k = start + 1; k < end; ++k) {
             rupair::WordNode &verb = *words.Node(k);
             const char before = words.Node(k - 1)->codeString[kCodeClass];
-            if (verb.codeString[kCodeClass] != 'v' || verb.codeString[3] != present ||
-                (before != 'n' && before != 'm'))
+            if (verb.codeString[kCodeClass] != 'v' || verb.codeString[3] != present)
                 continue;
-            if (!past && !SingularThirdPersonOpensBefore(words, start, k))
+            const bool joined = before == 'c' &&
+                                Equal(words.Node(k - 1)->tokenText.data(), "and") &&
+                                PastVerbBefore(words, start, k - 1);
+            if (before != 'n' && before != 'm' && !joined)
+                continue;
+            if (!past && !joined && !SingularThirdPersonOpensBefore(words, start, k))
                 continue;
             for (const SamePast &same : kSamePasts) {
                 if (!Equal(verb.tokenText.data(), same.word))

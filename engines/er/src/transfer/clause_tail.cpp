@@ -30,6 +30,7 @@ constexpr int kWalkStepCap = 4 * (kGroupStackCapacity + 2);
 
 constexpr OemText kNikak = Ru("никак#");
 constexpr OemText kKak = Ru("как#");
+constexpr OemText kWhat = Ru("ч#"); // «что» of the pronoun "what"
 
 std::int16_t NumberedVerbGroup(TranslationContext &c) {
     ClauseTransferState &t = c.transfer;
@@ -62,7 +63,12 @@ void ChooseDativeOrAccusative(TranslationContext &c, TailWalk &w, int current) {
     const int n3 = GroupItem(c, g + 3);
     const unsigned char c1 = Cls(c, n1);
     const unsigned char pe = RuChar("п");
-    if (k == 'w' || (k == pe && CodeAt(c, s0, kCodeFeature) != 'j') ||
+    // "What will you give your sister?": "what" that opens the clause is the thing given, so a
+    // person or a pronoun after a verb of giving (code position 14 'ы') is the one it goes to
+    // («Что вы дадите своей сестре?»).
+    const bool whatIsGiven = Cls(c, s0) == 'm' && TextIs(c, s0, kWhat) && V(w, 14) == RuChar("ы") &&
+                             (Cls(c, current) == 'm' || CodeAt(c, current, 8) == 'p');
+    if (whatIsGiven || k == 'w' || (k == pe && CodeAt(c, s0, kCodeFeature) != 'j') ||
         (k == 'j' && CodeAt(c, s0, kCodeFeature) == RuChar("б"))) {
         Dative(t, w);
     } else if (e >= g + 2 && c1 == 'p' && CodeAt(c, n1, en::preposition::kIdentity) == '=' &&

@@ -1055,7 +1055,16 @@ void PutNounOwnerOfHaveAfterU(TranslationContext &context) {
         }
         // An adverb may stand between the thing and the end ("My daughter had a fever
         // yesterday." «У моей дочери была температура вчера»).
-        const int end = cls(last + 1) == 'd' && last + 1 < count ? last + 2 : last + 1;
+        int end = cls(last + 1) == 'd' && last + 1 < count ? last + 2 : last + 1;
+        // So may a preposition and its noun group, which keep their words ("My grandfather has
+        // a small farm in the village." «У моего дедушки маленькая ферма в деревне»).
+        if (end < count && cls(end) == 'p') {
+            int q = end + 1;
+            while (q < count && in(cls(q), "tsa"))
+                ++q;
+            if (q < count && cls(q) == 'n')
+                end = q + 1;
+        }
         if (!in(cls(end), asked ? "?" : ".!"))
             continue;
         // The owner in the genitive behind «у»; a place holds what it has, in the prepositional
@@ -1372,6 +1381,14 @@ void PutAgeOwnerInDative(TranslationContext &context) {
         const bool present = std::strcmp(be.text, "@#") == 0;
         const bool past = be.paradigms[0] == 729 && std::strcmp(be.text, Ru("б#").data()) == 0;
         const int numeral = owner + 2, years = owner + 3, old = owner + 4;
+        // Adverbs may close the sentence after "old" ("My son is ten years old today"); the
+        // adjective before them took the comma of a phrase set after its noun («, старые»).
+        int end = old + 1;
+        while (end <= count && cls(end) == 'd')
+            ++end;
+        const char *oldText = ReadItem(context, old).text;
+        const bool isOld = std::strcmp(oldText, Ru("стар#").data()) == 0 ||
+                           (end > old + 1 && std::strcmp(oldText, Ru(", стар#").data()) == 0);
         // "one" agrees with its noun as an adjective, and the noun group gave it that class.
         const bool counted = cls(numeral) == 'h' ||
                              (cls(numeral) == 'a' && ReadItem(context, numeral).code[4] == '1');
@@ -1380,9 +1397,8 @@ void PutAgeOwnerInDative(TranslationContext &context) {
                               ReadItem(context, numeral).paradigms[2] == 0;
         if ((cls(owner + 1) != 'v' && !past) || (!present && !past) || !counted ||
             (!single(numeral) && !compound) || cls(years) != 'n' ||
-            !IsUnitOfAge(ReadItem(context, years)) || cls(old) != 'a' ||
-            std::strcmp(ReadItem(context, old).text, Ru("стар#").data()) != 0 || old + 1 > count ||
-            !in(cls(old + 1), ".!?"))
+            !IsUnitOfAge(ReadItem(context, years)) || cls(old) != 'a' || !isOld ||
+            end > count || !in(cls(end), ".!?"))
             continue;
         const bool describedOwner = described(owner);
         for (int w = start; w <= owner; ++w) {
@@ -1415,7 +1431,108 @@ void PutAgeOwnerInDative(TranslationContext &context) {
         rupair::CopyString("#", oldItem->text, kItemTextLength);
         oldItem->paradigms[0] = kFixedTextParadigm;
         oldItem->forms[0] = 0;
-        start = old;
+        start = end - 1;
+    }
+}
+
+void PutLikerOfLikedInDative(TranslationContext &context) {
+    static constexpr std::int16_t kLove = 428;   // «любить»
+    static constexpr std::int16_t kPlease = 592; // «нравиться, понравиться»
+    static constexpr std::int16_t kReflexive = 1000;  // the mark of a reflexive form
+    static constexpr std::int16_t kOwnParadigm = 321; // «мой», «свой»
+    const int count = context.itemCount;
+    const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
+    const auto in = [](char c, std::string_view set) {
+        return c != 0 && set.find(c) != std::string_view::npos;
+    };
+    const auto single = [&](int k) { return ReadItem(context, k).paradigms[1] == 0; };
+    const auto empty = [&](int k) { return std::strcmp(ReadItem(context, k).text, "#") == 0; };
+    for (int start = 1; start + 3 <= count; ++start) {
+        if (start > 1 && !in(cls(start - 1), ".!?;"))
+            continue;
+        // The liker: an article, determiners and adjectives, then its noun in the nominative,
+        // or a personal pronoun alone.
+        int k = start;
+        if (cls(k) == 't' && empty(k))
+            ++k;
+        if (cls(k) == 's' && IsUndeclinedPossessive(ReadItem(context, k)))
+            ++k;
+        while (k < count && in(cls(k), "sa") && single(k) &&
+               DativeOfNominative(ReadItem(context, k).paradigms[0],
+                                  ReadItem(context, k).forms[0]) != 0)
+            ++k;
+        const int liker = k;
+        if (liker + 3 > count || !in(cls(liker), "nm") || (cls(liker) == 'm' && liker != start) ||
+            !single(liker) ||
+            DativeOfNominative(ReadItem(context, liker).paradigms[0],
+                               ReadItem(context, liker).forms[0]) == 0)
+            continue;
+        // The empty word of "did" in a question ("Did you like the film?") stands after the
+        // pronoun; then «любить» in the past.
+        int verb = liker + 1;
+        if (cls(verb) == 'v' && std::strcmp(ReadItem(context, verb).text, "@#") == 0 &&
+            ReadItem(context, verb).code[1] == '2')
+            ++verb;
+        const SentenceItem &like = ReadItem(context, verb);
+        if (verb >= count || like.paradigms[0] != kLove || !single(verb) || like.forms[0] < 7 ||
+            like.forms[0] > 10 || std::strcmp(like.text, Ru("люб#").data()) != 0)
+            continue;
+        // The thing: an article or a determiner (not «свой», which would lose its owner), its
+        // adjectives and its noun, in the accusative; an adverb may follow before the end.
+        int o = verb + 1;
+        bool determined = false;
+        if (cls(o) == 't' && empty(o)) {
+            determined = true;
+            ++o;
+        }
+        if (o < count && cls(o) == 's' && single(o)) {
+            const SentenceItem &d = ReadItem(context, o);
+            if (d.paradigms[0] == kOwnParadigm && std::strcmp(d.text, Ru("св#").data()) == 0)
+                continue;
+            if (!IsUndeclinedPossessive(d) &&
+                NominativeOfAccusative(d.paradigms[0], d.forms[0]) == 0)
+                continue;
+            determined = true;
+            ++o;
+        }
+        while (o < count && cls(o) == 'a' && single(o) &&
+               NominativeOfAccusative(ReadItem(context, o).paradigms[0],
+                                      ReadItem(context, o).forms[0]) != 0)
+            ++o;
+        const int thing = o;
+        const SentenceItem &noun = ReadItem(context, thing);
+        if (!determined || thing >= count || cls(thing) != 'n' || !single(thing) ||
+            noun.paradigms[0] < 1 || noun.paradigms[0] > 300 ||
+            NominativeOfAccusative(noun.paradigms[0], noun.forms[0]) == 0)
+            continue;
+        const int end = cls(thing + 1) == 'd' && thing + 1 < count ? thing + 2 : thing + 1;
+        if (!in(cls(end), ".!?"))
+            continue;
+        for (int w = start; w <= liker; ++w) {
+            SentenceItem *item = WritableItem(context, w);
+            if (item == nullptr)
+                return;
+            if (item->code[kCodeClass] != 't' && !IsUndeclinedPossessive(*item))
+                item->forms[0] = DativeOfNominative(item->paradigms[0], item->forms[0]);
+        }
+        for (int w = verb + 1; w <= thing; ++w) {
+            SentenceItem *item = WritableItem(context, w);
+            if (item->code[kCodeClass] == 't' || IsUndeclinedPossessive(*item))
+                continue;
+            item->forms[0] = NominativeOfAccusative(item->paradigms[0], item->forms[0]);
+        }
+        // «понравился, понравилась, понравилось, понравились» agree with the thing.
+        const std::int16_t form = WritableItem(context, thing)->forms[0];
+        const char digit = noun.code[10];
+        const std::int16_t past = form >= 7 || digit == '2' ? 104
+                                  : in(digit, "56")         ? 102
+                                  : digit == '4'            ? 103
+                                                            : 101;
+        SentenceItem *verbItem = WritableItem(context, verb);
+        rupair::CopyString("#", verbItem->text, kItemTextLength);
+        verbItem->paradigms[0] = kPlease;
+        verbItem->forms[0] = static_cast<std::int16_t>(kReflexive + past);
+        start = end;
     }
 }
 

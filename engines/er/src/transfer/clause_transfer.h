@@ -40,6 +40,12 @@ void AgreeEtoBylWithTheNoun(TranslationContext &context);
 // «Мне было десять лет», «Ей два года»; "old" has no word, present "be" none, past "be" is
 // «было», and «год» takes the case the numeral governs.
 void PutAgeOwnerInDative(TranslationContext &context);
+// "I liked the film.": a subject, past "like" and a thing after an article or a determiner is
+// a liking of that one thing, which Russian says with the liker in the dative and the thing as
+// the subject of «понравиться» («Мне понравился фильм», «Моей сестре понравилась новая
+// книга», «Вам понравился фильм?»); a thing without a determiner is a habit and keeps
+// «любить» («Он любил яблоки»), and so does a thing whose possessive is «свой».
+void PutLikerOfLikedInDative(TranslationContext &context);
 // "Is the window open?": a question of present "be" (no Russian word), a nominative subject and
 // an adjective in its full nominative takes the short form, as the statement does («Окно
 // открыто?»).

@@ -7,6 +7,7 @@
 
 #include "data_files.h"
 #include "rule_counter.h"
+#include "transfer/agreement_lookup.h"
 #include "transfer/oem_text.h"
 #include "translation_context.h"
 #include "wordclass/clause_workspace.h"
@@ -480,58 +481,28 @@ void ResolvePossessivePronoun(TranslationContext &context, int item) {
     }
 }
 
-namespace {
-
-// The possessive of the subject: «свой», or no word before a part of the subject's own body
-// («Она сломала руку», «Я вымыл руки»: code position 12 'т' of the noun).
-void UseOwnPossessive(TranslationContext &context, int item) {
-    int noun = item + 1;
-    while (noun < context.itemCount && InSet(CodeAt(context, noun, kCodeClass), Ru("ae")))
-        ++noun;
-    const bool bodyPart =
-        CodeAt(context, noun, kCodeClass) == 'n' && CodeAt(context, noun, 12) == RuChar("т");
-    if (bodyPart)
-        SetItemTranslation(context, item, kFixedTextParadigm, 0, "");
-    else
-        SetItemTranslation(context, item, kReflexivePossessiveParadigm, 1, kOwnStem.data());
-}
-
-// A noun subject before the verb owns "his" when it is a masculine noun, "her" when a feminine
-// one and "their" when a plural one ("The boy took his bag" «Мальчик взял свою сумку»), unless
-// a preposition makes it a group of its own ("The mother of the boy took his bag": the boy is
-// not the subject).
-bool OwnsAsSubject(TranslationContext &context, int noun, bool feminine, bool plural) {
-    int before = noun - 1;
-    while (before >= 1 && InSet(CodeAt(context, before, kCodeClass), Ru("atsh")))
-        --before;
-    if (before >= 1 && CodeAt(context, before, kCodeClass) == 'p')
-        return false;
-    const bool nounPlural = CodeAt(context, noun, 3) == 'm';
-    if (plural || nounPlural)
-        return plural && nounPlural;
-    const int p = ReadItem(context, noun).paradigms[0];
-    if (p < 1 || p > 300)
-        return false;
-    const char gender = Tables().flex.agreement[static_cast<std::size_t>(2 * (p - 1))];
-    return gender == (feminine ? 'g' : 'm');
-}
-
-} // namespace
-
 // "his", "her" and "their" in a group behind the verb whose subject is "he", "she" or "they"
 // stand for that subject: Russian says «свой», declined as «мой» (paradigm 321) by the group's
-// agreement («Он написал письмо своей матери»). A possessive inside the subject's own group
+// agreement («Он написал письмо своей матери»). So do they after a noun subject of the same
+// gender and number ("My grandmother grows vegetables in her garden" «в своём саду»); the noun
+// is the subject when it is the first noun before the verb and no preposition governs it, and
+// a possessive of another gender or number stays the word of the noun it names ("The teacher
+// gave the girl her book" «её книгу»). A possessive inside the subject's own group
 // ("He and his brother") has no verb between them and stays «его»; so does one behind a clause
 // boundary, and one in the thing compared after «чем» ("He is older than his brother" «Он
 // старше, чем его брат»), which is a nominative of its own and cannot be «свой».
 void UseReflexivePossessive(TranslationContext &context, int item) {
     static constexpr auto kThan = Ru("чем#");
+    // kind: 'm' a masculine or neuter singular owner, 'g' a feminine singular one, 'p' plural.
     struct Owner {
         OemText text;
         std::int16_t paradigm, form;
+        char kind;
     };
-    static const Owner kOwners[] = {
-        {Ru("его#"), 194, 1}, {Ru("её#"), 251, 1}, {Ru("ее#"), 251, 1}, {Ru("их#"), 194, 7}};
+    static const Owner kOwners[] = {{Ru("его#"), 194, 1, 'm'},
+                                    {Ru("её#"), 251, 1, 'g'},
+                                    {Ru("ее#"), 251, 1, 'g'},
+                                    {Ru("их#"), 194, 7, 'p'}};
     // "my", "our" and "your" (declined words) after a verb whose subject is "I", "we" or "you".
     struct PersonOwner {
         OemText text;
@@ -545,13 +516,12 @@ void UseReflexivePossessive(TranslationContext &context, int item) {
         if (possessive.paradigms[0] == kFixedTextParadigm &&
             std::strcmp(possessive.text, o.text.data()) == 0)
             owner = &o;
-    const bool thirdPerson = owner != nullptr;
     Owner person{};
     if (owner == nullptr)
         for (const PersonOwner &o : kPersonOwners)
             if (possessive.paradigms[0] == o.possessiveParadigm && possessive.paradigms[1] == 0 &&
                 std::strcmp(possessive.text, o.text.data()) == 0) {
-                person = Owner{o.text, o.paradigm, o.form};
+                person = Owner{o.text, o.paradigm, o.form, 0};
                 owner = &person;
             }
     if (owner == nullptr)
@@ -565,6 +535,19 @@ void UseReflexivePossessive(TranslationContext &context, int item) {
         if (c != 'a' && c != 'n' && c != 'h' && c != 'e' && c != 'g')
             break;
     }
+    const auto useOwn = [&] {
+        // A part of the subject's own body has no possessive in Russian («Она сломала руку», «Я
+        // вымыл руки»): code position 12 'т' of the noun.
+        int noun = item + 1;
+        while (noun < context.itemCount && InSet(CodeAt(context, noun, kCodeClass), Ru("ae")))
+            ++noun;
+        const bool bodyPart =
+            CodeAt(context, noun, kCodeClass) == 'n' && CodeAt(context, noun, 12) == RuChar("т");
+        if (bodyPart)
+            SetItemTranslation(context, item, kFixedTextParadigm, 0, "");
+        else
+            SetItemTranslation(context, item, kReflexivePossessiveParadigm, 1, kOwnStem.data());
+    };
     bool verb = false;
     for (int k = item - 1; k >= 1; --k) {
         const SentenceItem &it = ReadItem(context, k);
@@ -579,16 +562,30 @@ void UseReflexivePossessive(TranslationContext &context, int item) {
             return;
         if (c == 'v')
             verb = true;
-        if (c == 'n' && verb) {
-            if (thirdPerson && OwnsAsSubject(context, k, owner->paradigm == 251, owner->form == 7))
-                UseOwnPossessive(context, item);
-            return;
-        }
         // "you" («вы») carries no personal mark of its own.
         const bool you = it.paradigms[0] == 255 && it.forms[0] == 7;
         if (c == 'm' && (it.code[6] == 'p' || you)) {
             if (verb && it.paradigms[0] == owner->paradigm && it.forms[0] == owner->form)
-                UseOwnPossessive(context, item);
+                useOwn();
+            return;
+        }
+        if (c == 'n' && verb && owner->kind != 0) {
+            // The words of the noun's group before it: a preposition there makes it no subject.
+            int first = k - 1;
+            while (first >= 1 && InSet(CodeAt(context, first, kCodeClass), "atsmhe"))
+                --first;
+            if (first >= 1 && CodeAt(context, first, kCodeClass) == 'p') {
+                k = first;
+                continue;
+            }
+            char letter = 0, digit = 0;
+            std::int16_t form = 0;
+            GetNounAgreementInfo(context, k, letter, digit, form);
+            const char kind = CodeAt(context, k, 3) == 'm' || letter == '0' ? 'p'
+                              : letter == 'g'                               ? 'g'
+                                                                            : 'm';
+            if (kind == owner->kind)
+                useOwn();
             return;
         }
     }
