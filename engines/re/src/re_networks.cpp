@@ -60,10 +60,18 @@ unsigned char ClassOf(const WordNode &node) {
 // its next node. A walk counts its steps only while it reaches no word further
 // on than it reached before.
 template <Condition condition, Action action> struct NetworkRules {
+    // No word's node is kept.
+    static constexpr int kNoneKept = -1 - 0x8000;
+
     TranslationContext &context;
     std::int16_t *i;
     std::int16_t furthest;
     std::array<StackEntry, kNetworkStackDepth> stack{};
+    // The node of the word the last test asked about: only an action changes
+    // the word list, so it stands until the walk moves to another word or
+    // runs an action.
+    int keptWord = kNoneKept;
+    const WordNode *kept = nullptr;
 
     tvformats::EnterResult Enter(int) const { return {}; }
     bool Headway() {
@@ -72,10 +80,15 @@ template <Condition condition, Action action> struct NetworkRules {
         furthest = *i;
         return true;
     }
-    bool Holds(const NetworkNode &node) const {
-        return condition(Word(context, *i), node.position, node.expected);
+    bool Holds(const NetworkNode &node) {
+        if (keptWord != *i) {
+            kept = Word(context, *i);
+            keptWord = *i;
+        }
+        return condition(kept, node.position, node.expected);
     }
     tvformats::ActionResult Act(int, const NetworkNode &node) {
+        keptWord = kNoneKept;
         action(context, node.action, i);
         if (node.action == kEndWalkAction)
             return {tvformats::ActionFlow::kEnd};
