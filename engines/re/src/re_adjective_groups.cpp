@@ -275,6 +275,9 @@ void SecondKindModifierCase(TranslationContext &context, std::int16_t *i) {
 } // namespace
 
 void ClearAdjectiveSlots(TranslationContext &context) {
+    // Written out: the end of every walk clears them, so each slot is a store at a fixed place
+    // instead of a walk over the table of members.
+#pragma GCC unroll 32
     for (auto slot : kAdjectiveSlots)
         context.syntax.slots.*slot = 0;
 }

@@ -185,7 +185,8 @@ AdjectiveConditionHolds(const WordNode *node, std::int16_t position, unsigned ch
 }
 
 // Position 31 of the verb network: the auxiliaries and governing verbs.
-bool VerbFormHolds(const WordNode &node, unsigned char c, unsigned char character) {
+[[gnu::always_inline]] inline bool VerbFormHolds(const WordNode &node, unsigned char c,
+                                                 unsigned char character) {
     if (character == '6')
         return (c == 'v' && At(node, 5) == 'd' && At(node, 4) == '0') ||
                c == platform::oem866("э")[0];
