@@ -104,18 +104,20 @@ void DropMarkers(std::string &text) {
 // so that its room is made once.
 void CutParts(const rupair::SentenceItem &item, const std::string &text, std::vector<Part> &parts) {
     parts.clear();
-    std::string current;
-    for (char c : text) {
-        if (c != '&' && c != '#') {
-            if (current.size() < static_cast<std::size_t>(kTextLength))
-                current += c;
+    // Each part is the text from the end of the one before up to its separator, of which the
+    // first kTextLength characters are kept.
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c != '&' && c != '#')
             continue;
-        }
         if (parts.size() == static_cast<std::size_t>(kMaxParts))
             break;
         const std::size_t k = parts.size();
-        parts.push_back(Part{current, item.paradigms[k], item.forms[k], c, c, {}});
-        current.clear();
+        const std::size_t length = std::min(at - start, static_cast<std::size_t>(kTextLength));
+        parts.push_back(Part{
+            std::string(text.data() + start, length), item.paradigms[k], item.forms[k], c, c, {}});
+        start = at + 1;
     }
 }
 
