@@ -6,6 +6,7 @@
 #pragma once
 
 #include "re_context.h"
+#include "re_letter_sets.h"
 
 #include "platform/oem_literal.h"
 #include "rupair/code_positions.h"
@@ -92,21 +93,6 @@ inline int VerbFeatureIndex(const rupair::WordNode &node, int k) {
 
 inline char VerbFeatureOf(const rupair::WordNode &node, int k) {
     return node.codeString[static_cast<std::size_t>(VerbFeatureIndex(node, k))];
-}
-
-// A set of letters as a table made at compile time: a test is one load. The
-// terminator 0 is no member.
-struct LetterSet {
-    std::array<bool, 256> in{};
-    bool operator()(char c) const { return in[static_cast<unsigned char>(c)]; }
-};
-
-consteval LetterSet MakeLetterSet(std::string_view letters) {
-    LetterSet set;
-    for (const char c : letters)
-        set.in[static_cast<unsigned char>(c)] = true;
-    set.in[0] = false;
-    return set;
 }
 
 // The class letters of a word that may be a verb.

@@ -142,12 +142,10 @@ void Walk(TranslationContext &context, std::span<const NetworkNode> nodes) {
 constexpr auto kNonQualityLetters = platform::oem866("hпйysяrэfzxqтв");
 
 // The letter sets of the conditions.
-constexpr features::LetterSet kNonQuality = features::MakeLetterSet(kNonQualityLetters.view());
-constexpr features::LetterSet kAdjectiveClasses =
-    features::MakeLetterSet(platform::oem866("aesvkэгщq").view());
-constexpr features::LetterSet kModifierClasses =
-    features::MakeLetterSet(platform::oem866("vэгxy[kqщ").view());
-constexpr features::LetterSet kPunctuationClasses = features::MakeLetterSet(".,?!;:-");
+constexpr LetterSet kNonQuality = MakeLetterSet(kNonQualityLetters.view());
+constexpr LetterSet kAdjectiveClasses = MakeLetterSet(platform::oem866("aesvkэгщq").view());
+constexpr LetterSet kModifierClasses = MakeLetterSet(platform::oem866("vэгxy[kqщ").view());
+constexpr LetterSet kPunctuationClasses = MakeLetterSet(".,?!;:-");
 
 // The conditions of the two networks on the node of the word they test. The
 // walks ask one at every node they visit, so each is compiled into its walk
