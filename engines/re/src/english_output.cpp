@@ -100,25 +100,33 @@ void DropMarkers(std::string &text) {
     }
 }
 
-// The item's parts into parts, emptied first: the output keeps one vector for a chunk's items,
-// so that its room is made once.
+// The item's parts into parts, in place of the item's before: the output keeps one vector for a
+// chunk's items, so that its room, and that of the parts' texts, is made once.
 void CutParts(const rupair::SentenceItem &item, const std::string &text, std::vector<Part> &parts) {
-    parts.clear();
     // Each part is the text from the end of the one before up to its separator, of which the
     // first kTextLength characters are kept.
+    std::size_t count = 0;
     std::size_t start = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
         if (c != '&' && c != '#')
             continue;
-        if (parts.size() == static_cast<std::size_t>(kMaxParts))
+        if (count == static_cast<std::size_t>(kMaxParts))
             break;
-        const std::size_t k = parts.size();
-        const std::size_t length = std::min(at - start, static_cast<std::size_t>(kTextLength));
-        parts.push_back(Part{
-            std::string(text.data() + start, length), item.paradigms[k], item.forms[k], c, c, {}});
+        if (count == parts.size())
+            parts.emplace_back();
+        Part &part = parts[count];
+        part.text.assign(text, start, std::min(at - start, static_cast<std::size_t>(kTextLength)));
+        part.paradigm = item.paradigms[count];
+        part.form = item.forms[count];
+        part.separator = c;
+        part.outputSeparator = c;
+        part.wordForm.clear();
+        part.joinsPrevious = false;
+        ++count;
         start = at + 1;
     }
+    parts.resize(count);
 }
 
 // Removes an alternative that repeats an earlier one part by part.
@@ -463,8 +471,13 @@ void TidyOutput(tvframe::GrowingOutput &buffer, std::int32_t first) {
         if (buffer.At(k) == ' ' && buffer.At(k + 1) == ' ')
             buffer.Erase(k + 1, 1), --k;
     for (std::int32_t k = 0; k + 1 < buffer.outputPosition; ++k) {
-        if (buffer.At(k) != ',')
-            continue;
+        // The next comma before the last byte.
+        const unsigned char *text = buffer.outputBuffer.get();
+        const void *comma =
+            std::memchr(text + k, ',', static_cast<std::size_t>(buffer.outputPosition - 1 - k));
+        if (comma == nullptr)
+            break;
+        k = static_cast<std::int32_t>(static_cast<const unsigned char *>(comma) - text);
         if (kDeletedAfterCommaSet(buffer.At(k + 1))) {
             buffer.Erase(k, 1);
             --k;
