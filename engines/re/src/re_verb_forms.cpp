@@ -603,15 +603,6 @@ const char *BeFormFor(const WordNode &subject) {
 }
 
 // The class letter at code position 27, or at 0 where 27 holds none (the pronouns).
-char WordClassOf(const WordNode &node) {
-    const char c = node.codeString[kClassPos];
-    return c == ' ' || c == '0' || c == 0 ? node.codeString[0] : c;
-}
-
-bool IsSentenceEndClass(char c) {
-    return c == '.' || c == '?' || c == '!';
-}
-
 // A time word whose English stands at the clause end after a subject ("The brother was at
 // home yesterday."): the fixed English of «вчера», «сегодня», «завтра», «утром», «сейчас» ….
 bool IsClauseEndTimeWord(const WordNode &node) {
