@@ -642,10 +642,12 @@ bool IsClauseEndTimeWord(const WordNode &node) {
                                                   "every summer",
                                                   "every winter",
                                                   "again"};
+    // The class first: the clause steps ask this of every word.
     const char c = WordClassOf(node);
+    if ((c != 'j' && c != 'd') || node.GetCount() != 1)
+        return false;
     const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
-    if ((c != 'j' && c != 'd') || node.GetCount() != 1 || first == nullptr ||
-        first->paradigm != kFixedTextParadigm)
+    if (first == nullptr || first->paradigm != kFixedTextParadigm)
         return false;
     const std::string_view text(first->text.data());
     return std::find(std::begin(kTimes), std::end(kTimes), text) != std::end(kTimes);
@@ -654,9 +656,10 @@ bool IsClauseEndTimeWord(const WordNode &node) {
 // An adverb of manner that English puts behind the verb and its object, never between the
 // subject and the verb ("He speaks English well.").
 bool IsClauseEndMannerWord(const WordNode &node) {
+    if (WordClassOf(node) != 'd' || node.GetCount() != 1 || node.Reading(0)->GetCount() != 1)
+        return false;
     const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
-    if (WordClassOf(node) != 'd' || node.GetCount() != 1 || node.Reading(0)->GetCount() != 1 ||
-        first == nullptr || first->paradigm != kFixedTextParadigm)
+    if (first == nullptr || first->paradigm != kFixedTextParadigm)
         return false;
     const std::string_view text(first->text.data());
     return text == "well" || text == "badly";
@@ -1253,9 +1256,10 @@ namespace {
 // has ("a stomach ache") and the part that hurts ("the stomach hurts").
 bool IsPainPhrase(const WordNode &word) {
     static constexpr auto kHurts = platform::oem866("болит ");
+    if (WordClassOf(word) != 'd' || word.GetCount() != 2)
+        return false;
     const ReadingVariant *pain = rupair::GetReadingVariant(word, 0, 0);
-    return WordClassOf(word) == 'd' && word.GetCount() == 2 && pain != nullptr &&
-           pain->paradigm == kFixedTextParadigm &&
+    return pain != nullptr && pain->paradigm == kFixedTextParadigm &&
            std::string_view(word.tokenText.data()).starts_with(kHurts.view());
 }
 
