@@ -555,26 +555,27 @@ void MapCaseLetter(TranslationContext &context, std::int16_t pos) {
 
 namespace {
 
-// A word of the chunk that names a time in the past: its first reading is the fixed English
-// "yesterday", "the day before yesterday", "last …" («в прошлом году», «на прошлой неделе») or
-// "… ago".
-bool NamesPastTime(const WordNode &node) {
+// The fixed English of a word's first reading; empty for a word whose first reading is no
+// fixed text.
+std::string_view FixedFirstText(const WordNode &node) {
     const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
     if (first == nullptr || first->paradigm != kFixedTextParadigm)
-        return false;
-    const std::string_view text(first->text.data());
+        return {};
+    return first->text.data();
+}
+
+// The fixed English of a word that names a time in the past: "yesterday", "the day before
+// yesterday", "last …" («в прошлом году», «на прошлой неделе») or "… ago".
+bool NamesPastTime(std::string_view text) {
     return text == "yesterday" || text.starts_with("yesterday ") ||
            text == "the day before yesterday" || text.starts_with("last ") || text == "ago" ||
            (text.size() > 4 && text.ends_with(" ago"));
 }
 
-// A word that ties a finished act to the present, beside which English keeps the perfect: «уже»
-// "already", «ещё нет» "not yet", «никогда» "never", «ещё» "still" ("He has already come.").
-bool AsksForPerfect(const WordNode &node) {
-    const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
-    if (first == nullptr || first->paradigm != kFixedTextParadigm)
-        return false;
-    const std::string_view text(first->text.data());
+// The fixed English of a word that ties a finished act to the present, beside which English
+// keeps the perfect: «уже» "already", «ещё нет» "not yet", «никогда» "never", «ещё» "still"
+// ("He has already come.").
+bool AsksForPerfect(std::string_view text) {
     for (const std::string_view word : {"already", "yet", "never", "ever", "still"}) {
         const std::size_t at = text.find(word);
         if (at != std::string_view::npos && (at == 0 || text[at - 1] == ' ') &&
@@ -1202,18 +1203,23 @@ void UseSimplePastOfPerfective(TranslationContext &context) {
     const int count = context.words->GetCount();
     bool past = false;
     bool perfect = false;
-    bool conditional = false;
     for (int w = 1; w <= count; ++w) {
         const WordNode &word = *context.words->Node(w);
-        past = past || NamesPastTime(word);
-        perfect = perfect || AsksForPerfect(word);
         // The particle «бы» ('u' at code position 6) makes the perfect the conditional: "would have
         // bought".
-        conditional = conditional || (WordClassOf(word) == 'j' &&
-                                      word.codeString[rupair::ru::kGroupParticle] == 'u');
+        if (WordClassOf(word) == 'j' && word.codeString[rupair::ru::kGroupParticle] == 'u')
+            return;
+        // A finished time wins: "They already arrived three days ago." Once one is found, what
+        // asks for the perfect no longer counts.
+        if (past)
+            continue;
+        const std::string_view text = FixedFirstText(word);
+        if (text.empty())
+            continue;
+        past = NamesPastTime(text);
+        perfect = perfect || (!past && AsksForPerfect(text));
     }
-    // A finished time wins: "They already arrived three days ago."
-    if (conditional || (perfect && !past))
+    if (perfect && !past)
         return;
     const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
     for (int w = 1; w <= count; ++w) {
