@@ -1,5 +1,6 @@
 #include "english_output.h"
 
+#include "re_letter_sets.h"
 #include "re_tables.h"
 #include "re_tokens.h"
 
@@ -48,23 +49,24 @@ constexpr char kDeletedAfterComma[] = ",.;:!?";
 constexpr unsigned char kOpeningQuotes[] = {'"',  '\'', '(',  '[',  '{',  '<', 0xB4,
                                             0xC3, 0xB2, 0xC1, 0xD8, 0xBB, '*', '+'};
 
-bool InSet(unsigned char c, const char *set) {
-    // A loop over the few letters of the set, inlined where the set is a literal, costs less
-    // than a call of strchr.
-    if (c == 0)
-        return false;
-    for (; *set != 0; ++set)
-        if (*set == static_cast<char>(c))
-            return true;
-    return false;
-}
+// The sets the output asks for every item and character.
+constexpr LetterSet kSentenceEnds = MakeLetterSet(".?!");
+constexpr LetterSet kOpeningMarkSet = MakeLetterSet(kOpeningMarks);
+constexpr LetterSet kMarkerLetters = MakeLetterSet(rupair::kReMarkers.view());
+constexpr LetterSet kCapitalMarks = MakeLetterSet("CK2");
+constexpr LetterSet kLeadingCapitalMarks = MakeLetterSet("LS");
+constexpr LetterSet kOneCapitalMarks = MakeLetterSet("L1SK");
+constexpr LetterSet kOneLetterMarks = MakeLetterSet("BL1 0");
+constexpr LetterSet kClosingPunctuationSet = MakeLetterSet(kClosingPunctuation);
+constexpr LetterSet kOpeningBracketSet = MakeLetterSet(kOpeningBrackets);
+constexpr LetterSet kDeletedAfterCommaSet = MakeLetterSet(kDeletedAfterComma);
 
 bool IsSentenceEnd(unsigned char c) {
-    return InSet(c, ".?!") || c == kSentenceDash;
+    return kSentenceEnds(c) || c == kSentenceDash;
 }
 
 bool IsQuoteOrOpening(unsigned char c) {
-    return rupair::IsCp866QuoteChar(c) != 0 || InSet(c, kOpeningMarks);
+    return rupair::IsCp866QuoteChar(c) != 0 || kOpeningMarkSet(c);
 }
 
 bool IsLatinSmall(unsigned char c) {
@@ -83,15 +85,13 @@ struct Part {
 
 // Marker characters at a word start followed by a Latin letter or '&' go.
 void DropMarkers(std::string &text) {
-    const char *markers = rupair::kReMarkerSet.markers;
     for (bool again = true; again;) {
         again = false;
         for (std::size_t i = 0; i + 1 < text.size(); ++i) {
             const bool atStart = i == 0 || text[i - 1] == '#' || text[i - 1] == ' ';
             const auto next = static_cast<unsigned char>(text[i + 1]);
             const bool letterNext = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
-            if (atStart && InSet(static_cast<unsigned char>(text[i]), markers) &&
-                (letterNext || next == '&')) {
+            if (atStart && kMarkerLetters(text[i]) && (letterNext || next == '&')) {
                 text.erase(i, 1);
                 again = true;
                 break;
@@ -100,23 +100,33 @@ void DropMarkers(std::string &text) {
     }
 }
 
-// The item's parts into parts, emptied first: the output keeps one vector for a chunk's items,
-// so that its room is made once.
+// The item's parts into parts, in place of the item's before: the output keeps one vector for a
+// chunk's items, so that its room, and that of the parts' texts, is made once.
 void CutParts(const rupair::SentenceItem &item, const std::string &text, std::vector<Part> &parts) {
-    parts.clear();
-    std::string current;
-    for (char c : text) {
-        if (c != '&' && c != '#') {
-            if (current.size() < static_cast<std::size_t>(kTextLength))
-                current += c;
+    // Each part is the text from the end of the one before up to its separator, of which the
+    // first kTextLength characters are kept.
+    std::size_t count = 0;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c != '&' && c != '#')
             continue;
-        }
-        if (parts.size() == static_cast<std::size_t>(kMaxParts))
+        if (count == static_cast<std::size_t>(kMaxParts))
             break;
-        const std::size_t k = parts.size();
-        parts.push_back(Part{current, item.paradigms[k], item.forms[k], c, c, {}});
-        current.clear();
+        if (count == parts.size())
+            parts.emplace_back();
+        Part &part = parts[count];
+        part.text.assign(text, start, std::min(at - start, static_cast<std::size_t>(kTextLength)));
+        part.paradigm = item.paradigms[count];
+        part.form = item.forms[count];
+        part.separator = c;
+        part.outputSeparator = c;
+        part.wordForm.clear();
+        part.joinsPrevious = false;
+        ++count;
+        start = at + 1;
     }
+    parts.resize(count);
 }
 
 // Removes an alternative that repeats an earlier one part by part.
@@ -195,7 +205,7 @@ bool NeighbourHasCapitals(TranslationContext &context, int i) {
                  !IsLatinSmall(static_cast<unsigned char>(item.text[0])));
     };
     const auto capitals = [&](int k) {
-        return InSet(context.Items()[k].code[kCaseMarkPos], "CK2");
+        return kCapitalMarks(context.Items()[k].code[kCaseMarkPos]);
     };
     for (int k = i - 1; k >= 1; --k)
         if (decides(k))
@@ -335,9 +345,9 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
             }
         }
         const char caseMark = code[kCaseMarkPos];
-        if (InSet(caseMark, "CK2") && capitalStart > 0 && NeighbourHasCapitals(context, i))
+        if (kCapitalMarks(caseMark) && capitalStart > 0 && NeighbourHasCapitals(context, i))
             capitalStart = 0;
-        bool apply = InSet(caseMark, "CK2") || (j == 0 && InSet(caseMark, "LS"));
+        bool apply = kCapitalMarks(caseMark) || (j == 0 && kLeadingCapitalMarks(caseMark));
         if (j == 0 && caseMark == '1') {
             const auto previous =
                 i > 1 ? static_cast<unsigned char>(context.Items()[i - 1].text[0]) : 0;
@@ -345,7 +355,7 @@ void FormParts(TranslationContext &context, int i, std::vector<Part> &parts) {
         }
         if (apply && !part.wordForm.empty()) {
             const std::int16_t keep = out.capitalizeNext;
-            Capitalize(context, part.wordForm, code, capitalStart, !InSet(caseMark, "L1SK"));
+            Capitalize(context, part.wordForm, code, capitalStart, !kOneCapitalMarks(caseMark));
             out.capitalizeNext = keep;
         }
     }
@@ -394,10 +404,10 @@ std::int32_t WriteParts(TranslationContext &context, tvframe::GrowingOutput &buf
         const auto first = static_cast<unsigned char>(part.wordForm[0]);
         const bool keep = keepBlank && !wrote;
         if (!keep && buffer.outputPosition > 0 && buffer.Last() == ' ' &&
-            (InSet(first, kClosingPunctuation) || (first == '.' && code[kClassPos] == '.')))
+            (kClosingPunctuationSet(first) || (first == '.' && code[kClassPos] == '.')))
             buffer.DropLast();
         if (!keep && buffer.outputPosition > 2 && buffer.Last() == ' ' &&
-            InSet(buffer.Last(2), kOpeningBrackets))
+            kOpeningBracketSet(buffer.Last(2)))
             buffer.DropLast();
         std::string written = part.wordForm;
         rupair::ReleaseUserMarks(written.data(), written.size());
@@ -461,13 +471,18 @@ void TidyOutput(tvframe::GrowingOutput &buffer, std::int32_t first) {
         if (buffer.At(k) == ' ' && buffer.At(k + 1) == ' ')
             buffer.Erase(k + 1, 1), --k;
     for (std::int32_t k = 0; k + 1 < buffer.outputPosition; ++k) {
-        if (buffer.At(k) != ',')
-            continue;
-        if (InSet(buffer.At(k + 1), kDeletedAfterComma)) {
+        // The next comma before the last byte.
+        const unsigned char *text = buffer.outputBuffer.get();
+        const void *comma =
+            std::memchr(text + k, ',', static_cast<std::size_t>(buffer.outputPosition - 1 - k));
+        if (comma == nullptr)
+            break;
+        k = static_cast<std::int32_t>(static_cast<const unsigned char *>(comma) - text);
+        if (kDeletedAfterCommaSet(buffer.At(k + 1))) {
             buffer.Erase(k, 1);
             --k;
         } else if (k + 2 < buffer.outputPosition && buffer.At(k + 1) == ' ' &&
-                   InSet(buffer.At(k + 2), kDeletedAfterComma)) {
+                   kDeletedAfterCommaSet(buffer.At(k + 2))) {
             buffer.Erase(k, 2);
             --k;
         }
@@ -574,8 +589,7 @@ void CapitalizeText(TranslationContext &context, char *code) {
     }
     if (mark == 'S')
         code[kCaseMarkPos] = 'L';
-    const bool oneLetter =
-        InSet(static_cast<unsigned char>(code[kCaseMarkPos]), "BL1 0") || code[kCaseMarkPos] == ' ';
+    const bool oneLetter = kOneLetterMarks(code[kCaseMarkPos]) || code[kCaseMarkPos] == ' ';
     while (out.capitalPos < length) {
         const auto c = static_cast<unsigned char>(work[out.capitalPos]);
         ++out.capitalPos;

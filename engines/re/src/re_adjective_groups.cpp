@@ -275,6 +275,9 @@ void SecondKindModifierCase(TranslationContext &context, std::int16_t *i) {
 } // namespace
 
 void ClearAdjectiveSlots(TranslationContext &context) {
+    // Written out: the end of every walk clears them, so each slot is a store at a fixed place
+    // instead of a walk over the table of members.
+#pragma GCC unroll 32
     for (auto slot : kAdjectiveSlots)
         context.syntax.slots.*slot = 0;
 }
@@ -290,7 +293,8 @@ std::int16_t RunAdjectiveAction(TranslationContext &context, std::int16_t action
     if (i == nullptr)
         return 0;
     RoleSlots &s = context.syntax.slots;
-    const bool plain = GetAdverbFeature(context, *i, 3) == '0';
+    // Whether the modifier is a plain one: asked only by the actions that record a modifier.
+    const auto plain = [&context, i] { return GetAdverbFeature(context, *i, 3) == '0'; };
     switch (action) {
     case 2:
         ++*i;
@@ -317,13 +321,13 @@ std::int16_t RunAdjectiveAction(TranslationContext &context, std::int16_t action
         ClearAdjectiveSlots(context);
         break;
     case 10:
-        Record(plain ? s.modifierB0 : s.modifierB1, i);
+        Record(plain() ? s.modifierB0 : s.modifierB1, i);
         break;
     case 11:
-        Record(plain ? s.modifierA0 : s.modifierA1, i);
+        Record(plain() ? s.modifierA0 : s.modifierA1, i);
         break;
     case 12:
-        Record(plain ? s.modifierC0 : s.modifierC1, i);
+        Record(plain() ? s.modifierC0 : s.modifierC1, i);
         break;
     case 13:
         Record(s.adjectiveHead, i);

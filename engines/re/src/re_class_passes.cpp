@@ -9,6 +9,8 @@
 #include "rupair/code_positions.h"
 #include "rupair/word_list.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace rexlat {
@@ -30,20 +32,25 @@ struct ClassRow {
     ClassRule rule;
 };
 
-// The rows of a pass; a class without a row is left alone.
-template <std::size_t N>
-void RunPass(TranslationContext &context, const ClassRow (&rows)[N], SentenceState &state) {
+// The rule of each class letter of a pass, the first of its rows that names it (none for a
+// class without a row): one load for every word instead of a walk over the rows.
+using RuleOfClass = std::array<ClassRule, 256>;
+template <std::size_t N> consteval RuleOfClass MakeRuleOfClass(const ClassRow (&rows)[N]) {
+    RuleOfClass table{};
+    for (const ClassRow &row : rows)
+        if (table[static_cast<unsigned char>(row.wordClass)] == nullptr)
+            table[static_cast<unsigned char>(row.wordClass)] = row.rule;
+    return table;
+}
+
+// A pass over the chunk's words; a class without a rule is left alone.
+void RunPass(TranslationContext &context, const RuleOfClass &ruleOf, SentenceState &state) {
     for (context.wordIndex = 1; context.wordIndex <= WordCount(context); ++context.wordIndex) {
         const rupair::WordNode *node = context.words->Node(context.wordIndex);
         if (node == nullptr || (node->tokenClass != 'W' && node->tokenClass != 'Z'))
             continue;
-        const char wordClass = node->codeString[kClassPos];
-        for (const ClassRow &row : rows) {
-            if (row.wordClass == wordClass) {
-                row.rule(context, state);
-                break;
-            }
-        }
+        if (const ClassRule rule = ruleOf[static_cast<unsigned char>(node->codeString[kClassPos])])
+            rule(context, state);
     }
 }
 
@@ -90,16 +97,19 @@ constexpr ClassRow kBetweenNetworks[] = {
      [](TranslationContext &context, SentenceState &) { ResolveClassE9(context); }},
 };
 
+constexpr RuleOfClass kBeforeAdjectiveNetworkRules = MakeRuleOfClass(kBeforeAdjectiveNetwork);
+constexpr RuleOfClass kBetweenNetworksRules = MakeRuleOfClass(kBetweenNetworks);
+
 } // namespace
 
 void ResolveClassesBeforeAdjectiveNetwork(TranslationContext &context) {
     SentenceState state;
-    RunPass(context, kBeforeAdjectiveNetwork, state);
+    RunPass(context, kBeforeAdjectiveNetworkRules, state);
 }
 
 void ResolveClassesBetweenNetworks(TranslationContext &context) {
     SentenceState state;
-    RunPass(context, kBetweenNetworks, state);
+    RunPass(context, kBetweenNetworksRules, state);
 }
 
 } // namespace rexlat

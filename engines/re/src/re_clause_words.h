@@ -5,13 +5,20 @@
 
 #include "re_context.h"
 
+#include "rupair/code_positions.h"
 #include "rupair/word_list.h"
 
 namespace rexlat {
 
-// The class letter at code position 27, or at 0 where 27 holds none (the pronouns).
-char WordClassOf(const rupair::WordNode &node);
-bool IsSentenceEndClass(char c);
+// The class letter at code position 27, or at 0 where 27 holds none (the pronouns). Inline:
+// the clause steps ask it of every word of the chunk.
+inline char WordClassOf(const rupair::WordNode &node) {
+    const char c = node.codeString[rupair::kCodeClassCharacter];
+    return c == ' ' || c == '0' || c == 0 ? node.codeString[rupair::kCodeClass] : c;
+}
+inline bool IsSentenceEndClass(char c) {
+    return c == '.' || c == '?' || c == '!';
+}
 // The form of "be" ("am", "are", "is") for the subject of a clause without a verb.
 const char *BeFormFor(const rupair::WordNode &subject);
 // The words after start + 1 up to the question mark are one plain clause: noun groups,

@@ -58,53 +58,6 @@ bool In(char c, const char *set) {
     return false;
 }
 
-// The start of the block of a reading in a word, by the word's class letter:
-// the first of the class sets (at code positions 0, 7, 8, 11, 15) that holds
-// the letter names it, -1 when none does. Feature access asks it for every
-// word it looks at, so each accessor's sets are made one table at compile
-// time and a look-up is one load.
-struct BlockStarts {
-    std::array<std::int8_t, 256> start{};
-    int operator()(char c) const { return start[static_cast<unsigned char>(c)]; }
-};
-
-consteval BlockStarts MakeBlockStarts(std::string_view at0, std::string_view at7,
-                                      std::string_view at8, std::string_view at11,
-                                      std::string_view at15) {
-    BlockStarts table;
-    table.start.fill(-1);
-    // The later sets first, so that an earlier set that holds the same
-    // letter overrides them.
-    const auto put = [&table](std::string_view set, int start) {
-        for (const char c : set)
-            table.start[static_cast<unsigned char>(c)] = static_cast<std::int8_t>(start);
-    };
-    put(at15, rupair::kFeatureBlock15);
-    put(at11, rupair::kFeatureBlock11);
-    put(at8, rupair::kFeatureBlock8);
-    put(at7, rupair::kFeatureBlock7);
-    put(at0, rupair::kCodeClass);
-    table.start[0] = -1;
-    return table;
-}
-
-constexpr BlockStarts kNounBlocks =
-    MakeBlockStarts(platform::oem866("knuбвжщю"), "", "", platform::oem866("ы"), "");
-constexpr BlockStarts kAdjectiveBlocks = MakeBlockStarts(
-    platform::oem866("[aesvyгзлыэ"), "", "x", platform::oem866("kбщ"), platform::oem866("qп"));
-constexpr BlockStarts kAdverbBlocks =
-    MakeBlockStarts("dl", "", "", platform::oem866("з"), platform::oem866("qгщ"));
-constexpr BlockStarts kVerbBlocks =
-    MakeBlockStarts(platform::oem866("fgiqrvгдпфэ"), platform::oem866("ц"), "x",
-                    platform::oem866("3456789yzшю"), "");
-
-char Feature(TranslationContext &context, std::int16_t word, std::int16_t k, int start) {
-    WordNode *node = Word(context, word);
-    if (node == nullptr || start < 0 || k < 0 || start + k >= rupair::kCodeLength)
-        return 0;
-    return node->codeString[static_cast<std::size_t>(start + k)];
-}
-
 char ClassOf(WordNode &node) {
     return node.codeString[kClassPos];
 }
@@ -129,9 +82,7 @@ void DeleteWord(TranslationContext &context, std::int16_t word) {
 
 char GetNounFeature(TranslationContext &context, std::int16_t word, std::int16_t k) {
     WordNode *node = Word(context, word);
-    if (node == nullptr)
-        return 0;
-    return Feature(context, word, k, kNounBlocks(ClassOf(*node)));
+    return node != nullptr ? features::FeatureOf(*node, k, features::kNounBlocks) : 0;
 }
 
 std::int16_t HasNounReading(TranslationContext &context, std::int16_t word) {
@@ -146,16 +97,12 @@ char GetNounFeature7(TranslationContext &context, std::int16_t word) {
 
 char GetAdjectiveFeature(TranslationContext &context, std::int16_t word, std::int16_t k) {
     WordNode *node = Word(context, word);
-    if (node == nullptr)
-        return 0;
-    return Feature(context, word, k, kAdjectiveBlocks(ClassOf(*node)));
+    return node != nullptr ? features::AdjectiveFeatureOf(*node, k) : 0;
 }
 
 char GetAdverbFeature(TranslationContext &context, std::int16_t word, std::int16_t k) {
     WordNode *node = Word(context, word);
-    if (node == nullptr)
-        return 0;
-    return Feature(context, word, k, kAdverbBlocks(ClassOf(*node)));
+    return node != nullptr ? features::AdverbFeatureOf(*node, k) : 0;
 }
 
 char &GetVerbFeaturePtr(TranslationContext &context, std::int16_t word, std::int16_t k) {
@@ -165,15 +112,12 @@ char &GetVerbFeaturePtr(TranslationContext &context, std::int16_t word, std::int
         scratch = 0;
         return scratch;
     }
-    const int start = kVerbBlocks(ClassOf(*node));
-    if (start < 0 || k < 0 || start + k >= rupair::kCodeLength)
-        return node->codeString[kCapitalPos];
-    return node->codeString[static_cast<std::size_t>(start + k)];
+    return node->codeString[static_cast<std::size_t>(features::VerbFeatureIndex(*node, k))];
 }
 
 std::int16_t CanBeVerb(TranslationContext &context, std::int16_t word) {
     WordNode *node = Word(context, word);
-    return node != nullptr && In(ClassOf(*node), platform::oem866("[qvyжлпю").data()) ? 1 : 0;
+    return node != nullptr && features::CanBeVerbClass(ClassOf(*node)) ? 1 : 0;
 }
 
 std::int16_t CanBeAdjective(TranslationContext &context, std::int16_t word) {

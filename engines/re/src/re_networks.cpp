@@ -34,14 +34,11 @@ constexpr std::int16_t kEndWalkAction = 9;
 constexpr int kStepsPerNode = kNetworkStackDepth + 1;
 constexpr int kMaxStartWalks = 8 * (rupair::kWordListCapacity + 1);
 
-using Condition = std::int16_t (*)(TranslationContext &, std::int16_t, std::int16_t, unsigned char);
+// A network's node test, of a word's node (null for no word), and its
+// action. The walk is made for each network's own pair, so that the tests,
+// which it asks at every node it visits, are compiled into it.
+using Condition = bool (*)(const WordNode *, std::int16_t, unsigned char);
 using Action = std::int16_t (*)(TranslationContext &, std::int16_t, std::int16_t *);
-
-struct Network {
-    std::span<const NetworkNode> nodes; // node k at index k, index 0 unused
-    Condition condition;
-    Action action;
-};
 
 struct StackEntry {
     std::int16_t node;
@@ -62,12 +59,19 @@ unsigned char ClassOf(const WordNode &node) {
 // alternative, any other return runs the calling node's action and goes on at
 // its next node. A walk counts its steps only while it reaches no word further
 // on than it reached before.
-struct NetworkRules {
+template <Condition condition, Action action> struct NetworkRules {
+    // No word's node is kept.
+    static constexpr int kNoneKept = -1 - 0x8000;
+
     TranslationContext &context;
-    const Network &network;
     std::int16_t *i;
     std::int16_t furthest;
     std::array<StackEntry, kNetworkStackDepth> stack{};
+    // The node of the word the last test asked about: only an action changes
+    // the word list, so it stands until the walk moves to another word or
+    // runs an action.
+    int keptWord = kNoneKept;
+    const WordNode *kept = nullptr;
 
     tvformats::EnterResult Enter(int) const { return {}; }
     bool Headway() {
@@ -76,11 +80,16 @@ struct NetworkRules {
         furthest = *i;
         return true;
     }
-    bool Holds(const NetworkNode &node) const {
-        return network.condition(context, *i, node.position, node.expected) != 0;
+    bool Holds(const NetworkNode &node) {
+        if (keptWord != *i) {
+            kept = Word(context, *i);
+            keptWord = *i;
+        }
+        return condition(kept, node.position, node.expected);
     }
     tvformats::ActionResult Act(int, const NetworkNode &node) {
-        network.action(context, node.action, i);
+        keptWord = kNoneKept;
+        action(context, node.action, i);
         if (node.action == kEndWalkAction)
             return {tvformats::ActionFlow::kEnd};
         return {};
@@ -101,10 +110,11 @@ struct NetworkRules {
 
 // The walk from the start word *i until an action 9, a node past the table or
 // one of the guards ends it.
-void WalkFromStart(TranslationContext &context, const Network &network, std::int16_t *i) {
+template <Condition condition, Action action>
+void WalkFromStart(TranslationContext &context, const tvformats::NetworkTable &table,
+                   std::int16_t *i) {
     context.syntax.networkFailed = 0;
-    NetworkRules rules{context, network, i, *i};
-    const tvformats::NetworkTable table(network.nodes.subspan(1));
+    NetworkRules<condition, action> rules{context, i, *i};
     tvformats::WalkNetwork(table,
                            {.stackDepth = kNetworkStackDepth,
                             .stepCap = kStepsPerNode * table.Size(),
@@ -112,13 +122,16 @@ void WalkFromStart(TranslationContext &context, const Network &network, std::int
                            rules);
 }
 
-void Walk(TranslationContext &context, const Network &network) {
+// nodes: node k at index k, index 0 unused.
+template <Condition condition, Action action>
+void Walk(TranslationContext &context, std::span<const NetworkNode> nodes) {
+    const tvformats::NetworkTable table(nodes.subspan(1));
     std::int16_t i = 1;
     // Every walk moves the start on or deleted words; this bound only holds
     // off a table whose actions keep moving the walk back.
     for (int walks = 0; i >= 1 && i <= Count(context) && walks < kMaxStartWalks; ++walks) {
         const std::int16_t start = i;
-        WalkFromStart(context, network, &i);
+        WalkFromStart<condition, action>(context, table, &i);
         if (i == start || i < 1)
             i = static_cast<std::int16_t>(start + 1);
     }
@@ -128,129 +141,160 @@ void Walk(TranslationContext &context, const Network &network) {
 // word of class 'a'.
 constexpr auto kNonQualityLetters = platform::oem866("hпйysяrэfzxqтв");
 
-} // namespace
+// The letter sets of the conditions.
+constexpr LetterSet kNonQuality = MakeLetterSet(kNonQualityLetters.view());
+constexpr LetterSet kAdjectiveClasses = MakeLetterSet(platform::oem866("aesvkэгщq").view());
+constexpr LetterSet kModifierClasses = MakeLetterSet(platform::oem866("vэгxy[kqщ").view());
+constexpr LetterSet kPunctuationClasses = MakeLetterSet(".,?!;:-");
 
-std::int16_t TestAdjectiveCondition(TranslationContext &context, std::int16_t i,
-                                    std::int16_t position, unsigned char character) {
+// The conditions of the two networks on the node of the word they test. The
+// walks ask one at every node they visit, so each is compiled into its walk
+// and its cases are one switch.
+[[gnu::always_inline]] inline bool
+AdjectiveConditionHolds(const WordNode *node, std::int16_t position, unsigned char character) {
     if (position == 0)
-        return 1;
-    const WordNode *node = Word(context, i);
+        return true;
     if (node == nullptr)
-        return 0;
+        return false;
     const unsigned char c = ClassOf(*node);
-    if (position == 30) {
+    switch (position) {
+    case 30:
         if (character == 'a')
-            return c == 'a' && !In(At(*node, 5), kNonQualityLetters.data()) ? 1 : 0;
+            return c == 'a' && !kNonQuality(static_cast<char>(At(*node, 5)));
         if (character == 'v') {
             const bool letters = (At(*node, rupair::kCodeFeature) == 'g' && At(*node, 3) == 'k') ||
                                  (At(*node, rupair::kCodeFeature) == platform::oem866("п")[0] &&
                                   At(*node, 3) == 'p');
-            return c == 'a' && At(*node, 5) == 'r' && letters ? 1 : 0;
+            return c == 'a' && At(*node, 5) == 'r' && letters;
         }
-        return 0;
-    }
-    if (position >= 31)
-        return static_cast<unsigned char>(GetAdverbFeature(
-                   context, i, static_cast<std::int16_t>(position - 31))) == character
-                   ? 1
-                   : 0;
-    if (position == 28) {
+        return false;
+    case 28:
         if (c != character)
-            return 0;
-        return character != platform::oem866("щ")[0] || At(*node, 10) != ' ' ? 1 : 0;
+            return false;
+        return character != platform::oem866("щ")[0] || At(*node, 10) != ' ';
+    default:
+        if (position >= 31)
+            return static_cast<unsigned char>(features::AdverbFeatureOf(*node, position - 31)) ==
+                   character;
+        return kAdjectiveClasses(static_cast<char>(c)) &&
+               static_cast<unsigned char>(features::AdjectiveFeatureOf(*node, position - 1)) ==
+                   character;
     }
-    if (!In(c, platform::oem866("aesvkэгщq").data()))
-        return 0;
-    return static_cast<unsigned char>(GetAdjectiveFeature(
-               context, i, static_cast<std::int16_t>(position - 1))) == character
-               ? 1
-               : 0;
+}
+
+// Position 31 of the verb network: the auxiliaries and governing verbs.
+[[gnu::always_inline]] inline bool VerbFormHolds(const WordNode &node, unsigned char c,
+                                                 unsigned char character) {
+    if (character == '6')
+        return (c == 'v' && At(node, 5) == 'd' && At(node, 4) == '0') ||
+               c == platform::oem866("э")[0];
+    auto v = [&node](int k) {
+        return static_cast<unsigned char>(features::VerbFeatureOf(node, k));
+    };
+    const unsigned char initial = static_cast<unsigned char>(node.englishForm[0]);
+    const bool beginsAuxiliary =
+        initial == platform::oem866("б")[0] || initial == platform::oem866("с")[0];
+    // Each test asks its cheapest part first: the headword's initial, the class, then the
+    // form (feature 5).
+    switch (character) {
+    case '1':
+        if (!beginsAuxiliary || c != 'v')
+            return false;
+        break;
+    case '2':
+    case '3':
+        if (!beginsAuxiliary)
+            return false;
+        break;
+    case '4':
+        if (c != 'v' && c != 'i')
+            return false;
+        return v(5) == 'm' && v(2) != 'p' && v(1) != 'f';
+    case '5':
+        return c == 'v' && v(5) == 'm' && v(2) == 'p';
+    default:
+        return false;
+    }
+    const unsigned char form = v(5);
+    if (form != 'b' && form != 'l')
+        return false;
+    if (character == '1')
+        return v(2) != 'p' && v(1) != 'f';
+    if (character == '2')
+        return v(2) == 'p';
+    return v(1) == 'f';
+}
+
+// Position 30 of the verb network: words of a particular class and kind.
+bool VerbKindHolds(const WordNode &node, unsigned char c, unsigned char character) {
+    const unsigned char p5 = At(node, 5);
+    switch (character) {
+    case 'b':
+        return c == 't' && p5 == 'c';
+    case 'g':
+        return c == 't' && p5 == 'm';
+    case 'l':
+        return c == 'j' && p5 == 'g';
+    case 'n':
+        return c == 't' && p5 == 'u';
+    case 't':
+        return c == 'i' && (p5 == 'b' || p5 == 'l');
+    case 'v':
+        return c == platform::oem866("ю")[0] &&
+               std::strcmp(node.englishForm.data(), platform::oem866("вести").data()) == 0;
+    default:
+        return false;
+    }
+}
+
+[[gnu::always_inline]] inline bool VerbConditionHolds(const WordNode *node, std::int16_t position,
+                                                      unsigned char character) {
+    if (node == nullptr)
+        return position == 50;
+    const unsigned char c = ClassOf(*node);
+    switch (position) {
+    case 0:
+    case 50:
+    case 99:
+        return true;
+    case 5:
+        return kModifierClasses(static_cast<char>(c)) &&
+               static_cast<unsigned char>(features::AdjectiveFeatureOf(*node, 4)) == character;
+    case 6:
+        return c == 'd' && At(*node, 5) == character && At(*node, 3) == '0';
+    case 28:
+        if (character == '.')
+            return kPunctuationClasses(static_cast<char>(c));
+        return c == character ||
+               (character == 'v' && features::CanBeVerbClass(static_cast<char>(c))) ||
+               (c == platform::oem866("ю")[0] && At(*node, 11) == character) ||
+               (c == 'q' && At(*node, 15) == character) || (character == 'd' && c == 'l');
+    case 30:
+        return VerbKindHolds(*node, c, character);
+    case 31:
+        return VerbFormHolds(*node, c, character);
+    default:
+        if ((position >= 1 && position <= 4) || (position >= 7 && position <= 27) || position == 29)
+            return At(*node, position - 1) == character;
+        return false;
+    }
+}
+
+} // namespace
+
+std::int16_t TestAdjectiveCondition(TranslationContext &context, std::int16_t i,
+                                    std::int16_t position, unsigned char character) {
+    return AdjectiveConditionHolds(Word(context, i), position, character) ? 1 : 0;
 }
 
 std::int16_t TestVerbCondition(TranslationContext &context, std::int16_t i, std::int16_t position,
                                unsigned char character) {
-    const WordNode *node = Word(context, i);
-    if (node == nullptr)
-        return position == 50 ? 1 : 0;
-    if (position == 0 || position == 99)
-        return 1;
-    const unsigned char c = ClassOf(*node);
-    const unsigned char p5 = At(*node, 5);
-    if (position == 30) {
-        switch (character) {
-        case 'b':
-            return c == 't' && p5 == 'c' ? 1 : 0;
-        case 'g':
-            return c == 't' && p5 == 'm' ? 1 : 0;
-        case 'l':
-            return c == 'j' && p5 == 'g' ? 1 : 0;
-        case 'n':
-            return c == 't' && p5 == 'u' ? 1 : 0;
-        case 't':
-            return c == 'i' && (p5 == 'b' || p5 == 'l') ? 1 : 0;
-        case 'v':
-            return c == platform::oem866("ю")[0] &&
-                           std::strcmp(node->englishForm.data(),
-                                       platform::oem866("вести").data()) == 0
-                       ? 1
-                       : 0;
-        default:
-            return 0;
-        }
-    }
-    if (position == 31) {
-        if (character == '6')
-            return (c == 'v' && p5 == 'd' && At(*node, 4) == '0') || c == platform::oem866("э")[0]
-                       ? 1
-                       : 0;
-        if (character < '1' || character > '5')
-            return 0;
-        auto v = [&](std::int16_t k) {
-            return static_cast<unsigned char>(GetVerbFeaturePtr(context, i, k));
-        };
-        // Feature 5 (the form) decides most of these; it is read once.
-        const unsigned char form = v(5);
-        const unsigned char initial = static_cast<unsigned char>(node->englishForm[0]);
-        const bool beginsAuxiliary =
-            initial == platform::oem866("б")[0] || initial == platform::oem866("с")[0];
-        const bool finite = form == 'b' || form == 'l';
-        switch (character) {
-        case '1':
-            return c == 'v' && finite && v(2) != 'p' && v(1) != 'f' && beginsAuxiliary ? 1 : 0;
-        case '2':
-            return finite && v(2) == 'p' && beginsAuxiliary ? 1 : 0;
-        case '3':
-            return finite && v(1) == 'f' && beginsAuxiliary ? 1 : 0;
-        case '4':
-            return (c == 'v' || c == 'i') && form == 'm' && v(2) != 'p' && v(1) != 'f' ? 1 : 0;
-        default: // '5'
-            return c == 'v' && form == 'm' && v(2) == 'p' ? 1 : 0;
-        }
-    }
-    if (position == 6)
-        return c == 'd' && p5 == character && At(*node, 3) == '0' ? 1 : 0;
-    if (position == 5)
-        return In(c, platform::oem866("vэгxy[kqщ").data()) &&
-                       static_cast<unsigned char>(GetAdjectiveFeature(context, i, 4)) == character
-                   ? 1
-                   : 0;
-    if (position == 28) {
-        if (character == '.')
-            return In(c, ".,?!;:-") ? 1 : 0;
-        return c == character || (character == 'v' && CanBeVerb(context, i) != 0) ||
-                       (c == platform::oem866("ю")[0] && At(*node, 11) == character) ||
-                       (c == 'q' && At(*node, 15) == character) || (character == 'd' && c == 'l')
-                   ? 1
-                   : 0;
-    }
-    if ((position >= 1 && position <= 4) || (position >= 7 && position <= 27) || position == 29)
-        return At(*node, position - 1) == character ? 1 : 0;
-    return position == 50 ? 1 : 0;
+    return VerbConditionHolds(Word(context, i), position, character) ? 1 : 0;
 }
 
 void WalkAdjectiveNetwork(TranslationContext &context) {
     ClearAdjectiveSlots(context);
-    Walk(context, Network{Tables().adjectiveNetwork, TestAdjectiveCondition, RunAdjectiveAction});
+    Walk<AdjectiveConditionHolds, RunAdjectiveAction>(context, Tables().adjectiveNetwork);
 }
 
 void WalkVerbNetwork(TranslationContext &context) {
@@ -261,7 +305,7 @@ void WalkVerbNetwork(TranslationContext &context) {
                                                ? 2
                                                : 1;
     ResetVerbGroup(context, 1);
-    Walk(context, Network{Tables().verbNetwork, TestVerbCondition, RunVerbAction});
+    Walk<VerbConditionHolds, RunVerbAction>(context, Tables().verbNetwork);
 }
 
 } // namespace rexlat

@@ -453,14 +453,16 @@ void AddBeToDate(TranslationContext &context) {
     const int count = context.words->GetCount();
     for (int w = 1; w + 2 <= count; ++w) {
         WordNode &ordinal = *context.words->Node(w);
+        // An ordinal ('z' at code position 4), then the genitive of a month (a date word: 'б' at
+        // position 5). The ordinal's class first: this is asked of every word.
+        if (WordClassOf(ordinal) != 'a' || ordinal.codeString[4] != 'z')
+            continue;
         const WordNode &month = *context.words->Node(w + 1);
         const ReadingVariant *english = rupair::GetReadingVariant(ordinal, 0, 0);
         const char end = WordClassOf(*context.words->Node(w + 2));
-        // An ordinal ('z' at code position 4), then the genitive of a month (a date word: 'б' at
-        // position 5).
-        if (WordClassOf(ordinal) != 'a' || ordinal.codeString[4] != 'z' || english == nullptr ||
-            english->paradigm != kFixedTextParadigm || ordinal.GetCount() != 1 ||
-            WordClassOf(month) != 'n' || month.codeString[5] != kDateWord)
+        if (english == nullptr || english->paradigm != kFixedTextParadigm ||
+            ordinal.GetCount() != 1 || WordClassOf(month) != 'n' ||
+            month.codeString[5] != kDateWord)
             continue;
         // «Он придёт пятого мая.»: the genitive ordinal is the day on which something happens,
         // "on the fifth of May", wherever it stands; behind a preposition («до пятого мая») the

@@ -18,6 +18,7 @@
 #include "rupair/code_positions.h"
 #include "rupair/word_list.h"
 
+#include <array>
 #include <cstring>
 
 namespace rexlat {
@@ -503,6 +504,18 @@ constexpr ClassRule kClassRules[] = {
     {static_cast<char>(platform::oem866("я")[0]), RuleEF},
 };
 
+// The rule of each class letter, the first row of kClassRules that names it: one load for
+// every word instead of a walk over the rows.
+using SentenceRule = void (*)(Step &);
+consteval std::array<SentenceRule, 256> MakeRuleOfClass() {
+    std::array<SentenceRule, 256> table{};
+    for (const ClassRule &row : kClassRules)
+        if (table[static_cast<unsigned char>(row.wordClass)] == nullptr)
+            table[static_cast<unsigned char>(row.wordClass)] = row.rule;
+    return table;
+}
+constexpr std::array<SentenceRule, 256> kRuleOfClass = MakeRuleOfClass();
+
 } // namespace
 
 void SetPronounClass(TranslationContext &context, int k) {
@@ -567,13 +580,10 @@ void AnalyzeSentenceWords(TranslationContext &context) {
         if (node == nullptr || (node->tokenClass != 'W' && node->tokenClass != 'Z'))
             continue;
         context.wordIndex = static_cast<std::int16_t>(i);
-        Step step{context, i, Count(context), state};
-        const char wordClass = node->codeString[kClassPos];
-        for (const ClassRule &row : kClassRules) {
-            if (row.wordClass == wordClass) {
-                row.rule(step);
-                break;
-            }
+        if (const SentenceRule rule =
+                kRuleOfClass[static_cast<unsigned char>(node->codeString[kClassPos])]) {
+            Step step{context, i, Count(context), state};
+            rule(step);
         }
     }
     context.wordIndex = static_cast<std::int16_t>(Count(context) + 1);

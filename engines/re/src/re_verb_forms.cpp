@@ -555,26 +555,27 @@ void MapCaseLetter(TranslationContext &context, std::int16_t pos) {
 
 namespace {
 
-// A word of the chunk that names a time in the past: its first reading is the fixed English
-// "yesterday", "the day before yesterday", "last …" («в прошлом году», «на прошлой неделе») or
-// "… ago".
-bool NamesPastTime(const WordNode &node) {
+// The fixed English of a word's first reading; empty for a word whose first reading is no
+// fixed text.
+std::string_view FixedFirstText(const WordNode &node) {
     const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
     if (first == nullptr || first->paradigm != kFixedTextParadigm)
-        return false;
-    const std::string_view text(first->text.data());
+        return {};
+    return first->text.data();
+}
+
+// The fixed English of a word that names a time in the past: "yesterday", "the day before
+// yesterday", "last …" («в прошлом году», «на прошлой неделе») or "… ago".
+bool NamesPastTime(std::string_view text) {
     return text == "yesterday" || text.starts_with("yesterday ") ||
            text == "the day before yesterday" || text.starts_with("last ") || text == "ago" ||
            (text.size() > 4 && text.ends_with(" ago"));
 }
 
-// A word that ties a finished act to the present, beside which English keeps the perfect: «уже»
-// "already", «ещё нет» "not yet", «никогда» "never", «ещё» "still" ("He has already come.").
-bool AsksForPerfect(const WordNode &node) {
-    const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
-    if (first == nullptr || first->paradigm != kFixedTextParadigm)
-        return false;
-    const std::string_view text(first->text.data());
+// The fixed English of a word that ties a finished act to the present, beside which English
+// keeps the perfect: «уже» "already", «ещё нет» "not yet", «никогда» "never", «ещё» "still"
+// ("He has already come.").
+bool AsksForPerfect(std::string_view text) {
     for (const std::string_view word : {"already", "yet", "never", "ever", "still"}) {
         const std::size_t at = text.find(word);
         if (at != std::string_view::npos && (at == 0 || text[at - 1] == ' ') &&
@@ -603,15 +604,6 @@ const char *BeFormFor(const WordNode &subject) {
 }
 
 // The class letter at code position 27, or at 0 where 27 holds none (the pronouns).
-char WordClassOf(const WordNode &node) {
-    const char c = node.codeString[kClassPos];
-    return c == ' ' || c == '0' || c == 0 ? node.codeString[0] : c;
-}
-
-bool IsSentenceEndClass(char c) {
-    return c == '.' || c == '?' || c == '!';
-}
-
 // A time word whose English stands at the clause end after a subject ("The brother was at
 // home yesterday."): the fixed English of «вчера», «сегодня», «завтра», «утром», «сейчас» ….
 bool IsClauseEndTimeWord(const WordNode &node) {
@@ -651,10 +643,12 @@ bool IsClauseEndTimeWord(const WordNode &node) {
                                                   "every summer",
                                                   "every winter",
                                                   "again"};
+    // The class first: the clause steps ask this of every word.
     const char c = WordClassOf(node);
+    if ((c != 'j' && c != 'd') || node.GetCount() != 1)
+        return false;
     const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
-    if ((c != 'j' && c != 'd') || node.GetCount() != 1 || first == nullptr ||
-        first->paradigm != kFixedTextParadigm)
+    if (first == nullptr || first->paradigm != kFixedTextParadigm)
         return false;
     const std::string_view text(first->text.data());
     return std::find(std::begin(kTimes), std::end(kTimes), text) != std::end(kTimes);
@@ -663,9 +657,10 @@ bool IsClauseEndTimeWord(const WordNode &node) {
 // An adverb of manner that English puts behind the verb and its object, never between the
 // subject and the verb ("He speaks English well.").
 bool IsClauseEndMannerWord(const WordNode &node) {
+    if (WordClassOf(node) != 'd' || node.GetCount() != 1 || node.Reading(0)->GetCount() != 1)
+        return false;
     const ReadingVariant *first = rupair::GetReadingVariant(node, 0, 0);
-    if (WordClassOf(node) != 'd' || node.GetCount() != 1 || node.Reading(0)->GetCount() != 1 ||
-        first == nullptr || first->paradigm != kFixedTextParadigm)
+    if (first == nullptr || first->paradigm != kFixedTextParadigm)
         return false;
     const std::string_view text(first->text.data());
     return text == "well" || text == "badly";
@@ -1308,18 +1303,23 @@ void UseSimplePastOfPerfective(TranslationContext &context) {
     const int count = context.words->GetCount();
     bool past = false;
     bool perfect = false;
-    bool conditional = false;
     for (int w = 1; w <= count; ++w) {
         const WordNode &word = *context.words->Node(w);
-        past = past || NamesPastTime(word);
-        perfect = perfect || AsksForPerfect(word);
         // The particle «бы» ('u' at code position 6) makes the perfect the conditional: "would have
         // bought".
-        conditional = conditional || (WordClassOf(word) == 'j' &&
-                                      word.codeString[rupair::ru::kGroupParticle] == 'u');
+        if (WordClassOf(word) == 'j' && word.codeString[rupair::ru::kGroupParticle] == 'u')
+            return;
+        // A finished time wins: "They already arrived three days ago." Once one is found, what
+        // asks for the perfect no longer counts.
+        if (past)
+            continue;
+        const std::string_view text = FixedFirstText(word);
+        if (text.empty())
+            continue;
+        past = NamesPastTime(text);
+        perfect = perfect || (!past && AsksForPerfect(text));
     }
-    // A finished time wins: "They already arrived three days ago."
-    if (conditional || (perfect && !past))
+    if (perfect && !past)
         return;
     const std::int16_t have = static_cast<std::int16_t>(VerbBase() + kHaveOffset);
     for (int w = 1; w <= count; ++w) {
@@ -1362,9 +1362,10 @@ namespace {
 // has ("a stomach ache") and the part that hurts ("the stomach hurts").
 bool IsPainPhrase(const WordNode &word) {
     static constexpr auto kHurts = platform::oem866("болит ");
+    if (WordClassOf(word) != 'd' || word.GetCount() != 2)
+        return false;
     const ReadingVariant *pain = rupair::GetReadingVariant(word, 0, 0);
-    return WordClassOf(word) == 'd' && word.GetCount() == 2 && pain != nullptr &&
-           pain->paradigm == kFixedTextParadigm &&
+    return pain != nullptr && pain->paradigm == kFixedTextParadigm &&
            std::string_view(word.tokenText.data()).starts_with(kHurts.view());
 }
 

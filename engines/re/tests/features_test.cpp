@@ -1,8 +1,10 @@
 // Feature access and conversions of the chunk's words, over a small word list.
 #include "re_features.h"
+#include "re_letter_sets.h"
 #include "re_morphology.h"
 #include "re_tables.h"
 
+#include "platform/oem_literal.h"
 #include "rupair/readings.h"
 #include "rupair/word_list.h"
 
@@ -11,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace rexlat {
 namespace {
@@ -164,6 +167,29 @@ TEST_F(Features, DegreeOperations) {
     EXPECT_STREQ(context.words->Node(1)->Reading(0)->Variant(0)->text.data(), "more nice");
     StripMoreOrMuch(context, 1, 1);
     EXPECT_STREQ(context.words->Node(1)->Reading(0)->Variant(0)->text.data(), "nice");
+}
+
+// A letter set made at compile time answers for every byte as the set's letters say: the
+// letters of code page 866 above 0x7F as well, and never the terminator 0.
+TEST(LetterSets, EveryByteAnswersAsTheLettersSay) {
+    struct Case {
+        LetterSet set;
+        std::string letters;
+    };
+    const Case cases[] = {
+        {MakeLetterSet(".?!"), ".?!"},
+        {MakeLetterSet(platform::oem866("[qvyжлпю").view()),
+         std::string(platform::oem866("[qvyжлпю").view())},
+        {MakeLetterSet(std::string_view("a\0b", 3)), "ab"},
+        {MakeLetterSet(""), ""},
+    };
+    for (const Case &c : cases)
+        for (int b = 0; b < 256; ++b) {
+            const auto letter = static_cast<char>(b);
+            const bool member = b != 0 && c.letters.find(letter) != std::string::npos;
+            EXPECT_EQ(c.set(letter), member) << c.letters << " byte " << b;
+            EXPECT_EQ(c.set(static_cast<unsigned char>(b)), member) << c.letters << " byte " << b;
+        }
 }
 
 } // namespace

@@ -162,6 +162,43 @@ TEST_F(Networks, VerbConditions) {
             << "word " << c.word << " position " << c.position << " '" << c.character << "'";
 }
 
+// Position 31 of the verb network: the auxiliaries ('1' future, '2' past, '3' imperative: a
+// finite form, b or l, of a verb whose headword begins with «б» or «с»), the governing verbs
+// ('4' present, '5' past: the form m) and the predicative that governs the group ('6'). Each
+// row turns on one part of its test: the headword's initial, the class, the form, the tense
+// (feature 2) or the mood (feature 1).
+TEST_F(Networks, VerbFormConditions) {
+    Add("v0000b", 'v', {{{kVerbParadigm, "be"}}}, "\xA1\xE3\xA4\xE3");        // 1 «буду»
+    Add("v0p00l", 'v', {{{kVerbParadigm, "become"}}}, "\xE1\xE2\xA0\xAB");    // 2 «стал»
+    Add("v0p00b", 'v', {{{kVerbParadigm, "write"}}}, "\xAF\xA8\xE1\xA0\xAB"); // 3 «писал»
+    Add("i0000b", 'i', {{{kVerbParadigm, "be"}}}, "\xA1\xEB\xE2\xEC");        // 4 «быть»
+    Add("vf000b", 'v', {{{kVerbParadigm, "be"}}}, "\xA1\xE3\xA4\xEC");        // 5 «будь»
+    Add("vf000m", 'v', {{{kVerbParadigm, "be"}}}, "\xA1\xE3\xA4\xEC");        // 6
+    Add("v0000m", 'v', {{{kVerbParadigm, "can"}}}, "\xAC\xAE\xA3\xE3");       // 7 «могу»
+    Add("v0p00m", 'v', {{{kVerbParadigm, "can"}}}, "\xAC\xAE\xA3");           // 8 «мог»
+    Add("i0000m", 'i', {{{kVerbParadigm, "can"}}}, "\xAC\xAE\xE7\xEC");       // 9 «мочь»
+    Add("t0000m", 't', {{{kFixedText, "so", 0}}}, "\xA1\xEB");                // 10 no verb block
+    Add("v0000d", 'v', {{{kVerbParadigm, "must"}}});                          // 11
+    Add("v0001d", 'v', {{{kVerbParadigm, "must"}}});                          // 12
+    Add("0", '\xED', {{{kFixedText, "necessary", 0}}});                       // 13 predicative
+    struct Case {
+        std::int16_t word;
+        unsigned char character;
+        std::int16_t expected;
+    };
+    const Case cases[] = {
+        {1, '1', 1},  {1, '2', 0}, {1, '3', 0},  {1, '4', 0},  {1, '0', 0},  {1, '7', 0},
+        {2, '1', 0},  {2, '2', 1}, {2, '3', 0},  {3, '2', 0},  {3, '1', 0},  {4, '1', 0},
+        {4, '2', 0},  {4, '3', 0}, {5, '3', 1},  {5, '1', 0},  {6, '3', 0},  {6, '4', 0},
+        {6, '5', 0},  {7, '4', 1}, {7, '5', 0},  {7, '1', 0},  {8, '5', 1},  {8, '4', 0},
+        {9, '4', 1},  {9, '5', 0}, {10, '4', 0}, {10, '1', 0}, {11, '6', 1}, {12, '6', 0},
+        {13, '6', 1}, {1, '6', 0}, {14, '1', 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TestVerbCondition(context, c.word, 31, c.character), c.expected)
+            << "word " << c.word << " '" << c.character << "'";
+}
+
 TEST_F(Networks, VerbWalkSetsTheClauseStart) {
     // A loop that records auxiliaries and takes no word after them.
     ASSERT_NO_FATAL_FAILURE(LoadVerb("node 1 2 0 28 3 v 0\nnode 2 1 0 0 0 - 0\n"));

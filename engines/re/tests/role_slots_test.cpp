@@ -132,6 +132,46 @@ TEST_F(RoleSlotsTest, StaleSlotsAreEmptiedAndTheOthersKept) {
     }
 }
 
+// Every word slot of the verb group is tested, each on its own, and no other slot is touched:
+// the clause start, the group's count and the adjective group's slots keep a value past the
+// last word.
+TEST_F(RoleSlotsTest, EveryVerbGroupSlotIsTestedAndNoOther) {
+    using Slot = std::int16_t RoleSlots::*;
+    const Slot tested[] = {
+        &RoleSlots::auxiliaryWord1,   &RoleSlots::auxiliaryWord2,      &RoleSlots::auxiliaryWord3,
+        &RoleSlots::linkedAuxiliary1, &RoleSlots::linkedAuxiliary2,    &RoleSlots::linkedAuxiliary3,
+        &RoleSlots::governingVerb1,   &RoleSlots::governingVerb2,      &RoleSlots::governingVerb3,
+        &RoleSlots::governingVerb4,   &RoleSlots::conditionalParticle, &RoleSlots::questionParticle,
+        &RoleSlots::auxiliaryWord4,   &RoleSlots::infinitiveWord,      &RoleSlots::sharedHead,
+        &RoleSlots::negationParticle, &RoleSlots::negatedWord,         &RoleSlots::negativeAdverb,
+        &RoleSlots::adverbWord2,      &RoleSlots::adverbWord,          &RoleSlots::lexicalVerb,
+        &RoleSlots::verbGroupStart,   &RoleSlots::lastRoleWord,        &RoleSlots::verbGroupHead,
+    };
+    const Slot kept[] = {
+        &RoleSlots::clauseStartWord,  &RoleSlots::verbGroupWordCount,   &RoleSlots::modifierA0,
+        &RoleSlots::superlativeWord1, &RoleSlots::comparisonComplement, &RoleSlots::convertedHead,
+        &RoleSlots::groupHead,
+    };
+    context.words = std::make_unique<rupair::WordList>();
+    for (int k = 0; k < 3; ++k)
+        AddFixed('n', "x");
+    RoleSlots &s = context.syntax.slots;
+    for (const Slot stale : tested) {
+        s = RoleSlots{};
+        // Every other slot names a word of the list; this one names none.
+        for (const Slot slot : tested)
+            s.*slot = 2;
+        for (const Slot slot : kept)
+            s.*slot = 4;
+        s.*stale = 4;
+        ForgetStaleSlots(context);
+        for (const Slot slot : tested)
+            EXPECT_EQ(s.*slot, slot == stale ? 0 : 2);
+        for (const Slot slot : kept)
+            EXPECT_EQ(s.*slot, 4);
+    }
+}
+
 TEST_F(RoleSlotsTest, PositionTests) {
     for (int w = 0; w < 6; ++w)
         AddFixed('v', "w");

@@ -54,6 +54,14 @@ TEST_F(VerbGroups, ActionsOfTheVerbWalk) {
          {"j", "j", "v"},
          "3",
          [](const RoleSlots &s) { EXPECT_EQ(s.negationParticle, 0); }},
+        {"the next node tests the word that takes a deleted particle's place",
+         "node 1 2 0 28 14 j 0\nnode 2 99 0 28 19 i 0\nnode 3 99 0 0 0 - 0\n",
+         {"j", "i"},
+         "2",
+         [](const RoleSlots &s) {
+             EXPECT_EQ(s.infinitiveWord, 1);
+             EXPECT_EQ(s.verbGroupHead, 1);
+         }},
         {"a comma before a conjunction ends the clause",
          "node 1 1 0 28 6 v 0\nnode 2 1 0 28 50 , 0\nnode 3 1 0 0 2 - 0\n",
          {"v", ",", "j000000\xA9", "i"},

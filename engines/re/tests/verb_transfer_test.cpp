@@ -481,6 +481,8 @@ TEST_F(VerbTransfer, PerfectivePastIsTheSimplePast) {
         {{"nevermore"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
         {{"just"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
         {{"already", "yesterday"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"yesterday", "already"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "bu/950/3"},
+        {{"never", "already"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 4}}, "ha/930/2+bu/950/4"},
         {{"today"}, {{kHave, "ha", 2}, {kVerbParadigm, "bu", 1}}, "ha/930/2+bu/950/1"},
         {{"today"}, {{kVerbParadigm, "bu", 4}}, "bu/950/4"},
     };
