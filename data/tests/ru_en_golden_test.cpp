@@ -1037,7 +1037,7 @@ TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
         {"Брат был дома.", "The brother was at home."},
         {"В нашем городе много парков.", "In our city there are many parks."},
         {"В нашей квартире три комнаты.", "In our flat there are three rooms."},
-        {"В классе двадцать пять учеников.", "In a class there are twenty five pupils."},
+        {"На столе две книги.", "On the table there are two books."},
         {"У меня три книги.", "I have three books."},
         {"В пять часов.", "At five o'clock."},
         {"У меня много книг.", "I have many books."},
