@@ -1018,10 +1018,11 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheWordsOfTheTwentySecondTrial) {
 }
 
 // Questions, quantities and objects through the loaded engine: a yes/no question of a noun
-// subject takes its auxiliary first; «много» after a place is "there are many", after the «есть»
-// of a possession "many"; «есть» of possession takes a plural thing; a dative pronoun before a
-// neuter object is the indirect object; "again" goes to the clause end; a predicative adjective
-// takes its "be" beside time words; the dative of a felt state is the subject.
+// subject takes its auxiliary first; «много» or a numeral after a place is "there are many" or
+// "there are three", after the «есть» of a possession "many"; «есть» of possession takes a
+// plural thing; a dative pronoun before a neuter object is the indirect object; "again" goes to the
+// clause end; a predicative adjective takes its "be" beside time words; the dative of a felt state
+// is the subject.
 TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
     struct Case {
         std::string text;
@@ -1035,6 +1036,10 @@ TEST_F(RuEnTranslation, QuestionsQuantitiesAndObjectsOfEverydaySentences) {
         {"Мама спит?", "Does mom sleep?"},
         {"Брат был дома.", "The brother was at home."},
         {"В нашем городе много парков.", "In our city there are many parks."},
+        {"В нашей квартире три комнаты.", "In our flat there are three rooms."},
+        {"На столе две книги.", "On the table there are two books."},
+        {"У меня три книги.", "I have three books."},
+        {"В пять часов.", "At five o'clock."},
         {"У меня много книг.", "I have many books."},
         {"У нас много работы.", "We have a lot of work."},
         {"Он много работает.", "He works a lot."},

@@ -1345,12 +1345,19 @@ void AddThereToBeBeforeQuantity(TranslationContext &context) {
     for (int q = 2; q + 2 <= count; ++q) {
         WordNode &quantity = *context.words->Node(q);
         const ReadingVariant *word = rupair::GetReadingVariant(quantity, 0, 0);
-        if (cls(q) != 'd' || quantity.GetCount() != 1 || quantity.Reading(0)->GetCount() != 1 ||
-            word == nullptr || word->paradigm != kFixedTextParadigm)
+        if ((cls(q) != 'd' && cls(q) != 'a') || quantity.GetCount() != 1 ||
+            quantity.Reading(0)->GetCount() != 1 || word == nullptr ||
+            word->paradigm != kFixedTextParadigm)
             continue;
         const std::string_view text(word->text.data());
-        const bool much = text == "much";
-        if (!much && text != "little")
+        const bool much = cls(q) == 'd' && text == "much";
+        // «В нашей квартире три комнаты.»: a numeral ('t' at code position 4, 'h' at 5) opens
+        // the counted group of what there is ("there are three rooms"); the group keeps the
+        // number and case its numeral gave it.
+        // «один» is left alone: its noun's number is that of the phrase it agrees with.
+        const bool numeral = cls(q) == 'a' && quantity.codeString[4] == 't' &&
+                             quantity.codeString[5] == 'h' && text != "one";
+        if (!much && (cls(q) != 'd' || text != "little") && !numeral)
             continue;
         // Before it, from the sentence start: a place, either a preposition with its noun group
         // («в нашем городе») or an adverb of place («здесь», «там»); or the «есть» that a
@@ -1368,7 +1375,7 @@ void AddThereToBeBeforeQuantity(TranslationContext &context) {
             for (int k = start + 1; k < q - 1; ++k)
                 place = place && cls(k) == 'a';
         }
-        if (!place && !owned)
+        if (!place && (!owned || numeral))
             continue;
         // Behind it: the noun group of what there is, up to the sentence end.
         int n = q + 1;
@@ -1377,6 +1384,13 @@ void AddThereToBeBeforeQuantity(TranslationContext &context) {
         if (n + 1 > count || cls(n) != 'n' || (cls(n + 1) != '.' && cls(n + 1) != '!'))
             continue;
         WordNode &noun = *context.words->Node(n);
+        if (numeral) {
+            const std::string there = "there are " + std::string(text);
+            rupair::CopyString(there.c_str(), quantity.Reading(0)->Variant(0)->text.data(),
+                               rupair::kVariantTextLength);
+            q = n;
+            continue;
+        }
         // A mass noun is counted as a singular also where Russian has only a plural («мало
         // денег» "little money").
         const bool plural = noun.codeString[rupair::ru::kGender] == 'p' &&

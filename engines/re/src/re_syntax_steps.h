@@ -178,7 +178,8 @@ void AddThereToBeBeforeNoun(TranslationContext &context);
 // «В нашем городе много парков.», «Здесь мало места.»: «много» or «мало» after a place and
 // before a noun group that ends a sentence without a verb is the existential "there are many",
 // "there are few", "there is a lot of" or "there is little" of that group, which takes no "of"
-// ("In our city there are many parks.").
+// ("In our city there are many parks."); so is a numeral there, with the counted group it opens
+// ("In our flat there are three rooms.").
 void AddThereToBeBeforeQuantity(TranslationContext &context);
 // The "be" that a short adjective carries: after a past or future of «быть» it goes («Книга была
 // интересна.» "The book was interesting.", «… будет …» "will be interesting"), and a degree

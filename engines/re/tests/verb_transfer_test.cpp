@@ -3429,6 +3429,67 @@ TEST_F(VerbTransfer, ManyAfterAPlaceIsThereAreMany) {
     }
 }
 
+// «В нашей квартире три комнаты.»: a numeral after a place, before the counted noun group that
+// ends the sentence, takes "there are" in front ("In our flat there are three rooms."), and its
+// group keeps the case and number the numeral gave it. «один», a numeral after a possession,
+// without a place, before a question mark or before more words keeps its words.
+TEST_F(VerbTransfer, NumeralAfterAPlaceIsThereAre) {
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        int numeral;      // the numeral that takes "there are", 0 where nothing changes
+        const char *text; // its English after the step
+    };
+    const Word in{"p0", {{kFixedText, "in", 0}}};
+    const Word our{"a60f000000", {{kFixedText, "our", 0}}};
+    const Word flat{"n60f000000", {{kNounParadigm, "flat", 1}}};
+    const Word here{"d000", {{kFixedText, "here", 0}}};
+    const Word three{"a000th200", {{kFixedText, "three", 0}}};
+    const Word twenty{"a000th200", {{kFixedText, "twenty", 0}}};
+    const Word five{"a000th200", {{kFixedText, "five", 0}}};
+    const Word one{"a000th200", {{kFixedText, "one", 0}}};
+    const Word big{"a20p000000", {{kFixedText, "big", 0}}};
+    const Word rooms{"n20f000000", {{kNounParadigm, "room", 1}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Word question{"?", {{kFixedText, "?", 0}}};
+    const Case cases[] = {
+        {"after a place group", {in, our, flat, three, rooms, stop}, 4, "there are three"},
+        {"after an adverb of place", {here, three, rooms, stop}, 2, "there are three"},
+        {"two numerals and an attribute",
+         {in, flat, twenty, five, big, rooms, stop},
+         3,
+         "there are twenty"},
+        {"one", {in, flat, one, rooms, stop}, 0, ""},
+        {"no place before it", {three, rooms, stop}, 0, ""},
+        {"a question", {in, flat, three, rooms, question}, 0, ""},
+        {"more words behind the noun", {here, three, rooms, in, flat, stop}, 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        const std::vector<std::string> before = Snapshot(11);
+        AddThereToBeBeforeQuantity(context);
+        for (int w = 1; w <= Count(); ++w) {
+            if (w == c.numeral)
+                EXPECT_EQ(Shape(w), std::string(c.text) + "/32000/0");
+            else
+                EXPECT_EQ(Snapshot(w, 11), before[static_cast<std::size_t>(w - 1)]) << w;
+        }
+    }
+    // After the «есть» of a possession the numeral is the count of what is owned: no "there".
+    const std::string have = std::string(platform::oem866("есть").data());
+    Restart();
+    AddWords({{"m20e", {{kFixedText, "me", 0}}},
+              {"v3r0000", {{kFixedText, "is", 0}}},
+              three,
+              rooms,
+              stop});
+    std::snprintf(Node(2).tokenText.data(), Node(2).tokenText.size(), "%s", have.c_str());
+    AddThereToBeBeforeQuantity(context);
+    EXPECT_EQ(Shape(3), "three/32000/0");
+}
+
 } // namespace
 } // namespace rexlat::testing
 
