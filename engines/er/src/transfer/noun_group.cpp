@@ -13,6 +13,7 @@
 #include "rupair/strings.h"
 
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace erxlat {
@@ -283,9 +284,17 @@ void ApplyPrepositionEuphony(TranslationContext &context, int group) {
     const int p = GroupItem(context, group);
     if (!Is(context, p, 'p'))
         return;
+    // The preposition stands alone («с») or ends the fixed text of a phrase («рядом с»),
+    // which then keeps the words before it.
+    const std::string own = TextOf(context, p);
     for (const Euphony &rule : kEuphony) {
-        if (!TextIs(context, p, rule.preposition.data()))
+        const std::string alone = rule.preposition.data();
+        const std::string tail = " " + alone;
+        const bool ends = own.size() > tail.size() && own.ends_with(tail);
+        if (own != alone && !ends)
             continue;
+        const std::string form =
+            (ends ? own.substr(0, own.size() - alone.size()) : std::string()) + rule.form.data();
         const int last = GroupItem(context, group + 1);
         for (int k = p + 1; k <= last && InChunk(context, k); ++k) {
             const char *text = TextOf(context, k);
@@ -295,7 +304,7 @@ void ApplyPrepositionEuphony(TranslationContext &context, int group) {
             const unsigned char l2 = l1 == 0 ? 0 : static_cast<unsigned char>(text[1]);
             if (InSet(l1, rule.firstLetters) &&
                 (rule.notSecond == nullptr || !InSet(l2, *rule.notSecond)))
-                SetItemTranslation(context, p, kFixedTextParadigm, 0, rule.form.data());
+                SetItemTranslation(context, p, kFixedTextParadigm, 0, form.c_str());
             return;
         }
         return;
