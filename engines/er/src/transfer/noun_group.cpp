@@ -286,15 +286,15 @@ void ApplyPrepositionEuphony(TranslationContext &context, int group) {
         return;
     // The preposition stands alone («с») or ends the fixed text of a phrase («рядом с»),
     // which then keeps the words before it.
-    const std::string own = TextOf(context, p);
+    const char *own = TextOf(context, p);
+    const std::size_t ownLength = std::strlen(own);
     for (const Euphony &rule : kEuphony) {
-        const std::string alone = rule.preposition.data();
-        const std::string tail = " " + alone;
-        const bool ends = own.size() > tail.size() && own.ends_with(tail);
-        if (own != alone && !ends)
+        const char *alone = rule.preposition.data();
+        const std::size_t aloneLength = std::strlen(alone);
+        const bool ends = ownLength > aloneLength + 1 && own[ownLength - aloneLength - 1] == ' ' &&
+                          std::strcmp(own + ownLength - aloneLength, alone) == 0;
+        if (!ends && std::strcmp(own, alone) != 0)
             continue;
-        const std::string form =
-            (ends ? own.substr(0, own.size() - alone.size()) : std::string()) + rule.form.data();
         const int last = GroupItem(context, group + 1);
         for (int k = p + 1; k <= last && InChunk(context, k); ++k) {
             const char *text = TextOf(context, k);
@@ -303,8 +303,11 @@ void ApplyPrepositionEuphony(TranslationContext &context, int group) {
             const unsigned char l1 = static_cast<unsigned char>(text[0]);
             const unsigned char l2 = l1 == 0 ? 0 : static_cast<unsigned char>(text[1]);
             if (InSet(l1, rule.firstLetters) &&
-                (rule.notSecond == nullptr || !InSet(l2, *rule.notSecond)))
+                (rule.notSecond == nullptr || !InSet(l2, *rule.notSecond))) {
+                const std::string form =
+                    std::string(own, ends ? ownLength - aloneLength : 0) + rule.form.data();
                 SetItemTranslation(context, p, kFixedTextParadigm, 0, form.c_str());
+            }
             return;
         }
         return;
