@@ -599,5 +599,22 @@ TEST_F(EnRuTranslation, NotAfterThePronounOfAQuestionOfHaveStaysBeforeTheVerb) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A phrase whose Russian ends in a preposition («рядом с» of "next to") takes the
+// preposition's euphonic form before a noun and before «мне», as the preposition alone does.
+TEST_F(EnRuTranslation, APrepositionEndingAPhraseTakesItsEuphonicForm) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"We lived next to the station.", "Мы жили рядом со станцией."},
+        {"He sat next to me.", "Он сидел рядом со мной."},
+        {"I live next to the airport.", "Я живу рядом с аэропортом."},
+        {"She sat next to you.", "Она сидела рядом с вами."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

@@ -201,10 +201,23 @@ TEST_F(NounGroup, PrepositionBeforeTheGroupTakesItsEuphonicForm) {
         std::string want;
     };
     const std::vector<Case> cases = {
-        {RU("с#"), RU("всем#"), RU("со#")},   {RU("с#"), RU("вами#"), RU("с#")},
-        {RU("с#"), RU("стеной#"), RU("со#")}, {RU("в#"), RU("втором#"), RU("во#")},
-        {RU("в#"), RU("воде#"), RU("в#")},    {RU("о#"), RU("окне#"), RU("об#")},
-        {RU("о#"), RU("доме#"), RU("о#")},    {RU("к#"), RU("всем#"), RU("к#")},
+        {RU("с#"), RU("всем#"), RU("со#")},
+        {RU("с#"), RU("вами#"), RU("с#")},
+        {RU("с#"), RU("стеной#"), RU("со#")},
+        {RU("в#"), RU("втором#"), RU("во#")},
+        {RU("в#"), RU("воде#"), RU("в#")},
+        {RU("о#"), RU("окне#"), RU("об#")},
+        {RU("о#"), RU("доме#"), RU("о#")},
+        {RU("к#"), RU("всем#"), RU("к#")},
+        // A phrase whose fixed text ends in the preposition keeps the words before it.
+        {RU("рядом с#"), RU("станцией#"), RU("рядом со#")},
+        {RU("рядом с#"), RU("вокзалом#"), RU("рядом с#")},
+        {RU("вместе с#"), RU("всеми#"), RU("вместе со#")},
+        {RU("рядом с#"), RU("домом#"), RU("рядом с#")},
+        {RU("вместе с#"), RU("вами#"), RU("вместе с#")},
+        {RU("недалеко от#"), RU("станции#"), RU("недалеко от#")},
+        // A word that merely ends in the letter is no preposition.
+        {RU("напротив#"), RU("входа#"), RU("напротив#")},
     };
     for (const Case &c : cases) {
         Items({{Code("p"), c.preposition}, {Code("n"), c.noun, {{5, 1}}}, {Code("."), ".#"}});

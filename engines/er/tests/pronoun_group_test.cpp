@@ -53,9 +53,19 @@ TEST_F(PronounGroup, PrepositionsTakeTheirOFormBeforeParadigm257) {
         std::string want;
     };
     const std::vector<Case> cases = {
-        {RU("к#"), 2, RU("ко#")},         {RU("о#"), 5, RU("обо#")}, {RU("с#"), 4, RU("со#")},
-        {RU("перед#"), 4, RU("передо#")}, {RU("с#"), 1, RU("с#")},   {RU("в#"), 3, RU("в#")},
+        {RU("к#"), 2, RU("ко#")},
+        {RU("о#"), 5, RU("обо#")},
+        {RU("с#"), 4, RU("со#")},
+        {RU("перед#"), 4, RU("передо#")},
+        {RU("с#"), 1, RU("с#")},
+        {RU("в#"), 3, RU("в#")},
         {RU("для#"), 2, RU("для#")},
+        // The last word of a phrase's fixed text, and only a whole word.
+        {RU("рядом с#"), 4, RU("рядом со#")},
+        {RU("вместе с#"), 4, RU("вместе со#")},
+        {RU("думать о#"), 5, RU("думать обо#")},
+        {RU("рядом с#"), 1, RU("рядом с#")},
+        {RU("напротив#"), 2, RU("напротив#")},
     };
     for (const Case &c : cases) {
         Items({{Code("p"), c.preposition},

@@ -13,6 +13,7 @@
 #include "rupair/strings.h"
 
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace erxlat {
@@ -283,8 +284,16 @@ void ApplyPrepositionEuphony(TranslationContext &context, int group) {
     const int p = GroupItem(context, group);
     if (!Is(context, p, 'p'))
         return;
+    // The preposition stands alone («с») or ends the fixed text of a phrase («рядом с»),
+    // which then keeps the words before it.
+    const char *own = TextOf(context, p);
+    const std::size_t ownLength = std::strlen(own);
     for (const Euphony &rule : kEuphony) {
-        if (!TextIs(context, p, rule.preposition.data()))
+        const char *alone = rule.preposition.data();
+        const std::size_t aloneLength = std::strlen(alone);
+        const bool ends = ownLength > aloneLength + 1 && own[ownLength - aloneLength - 1] == ' ' &&
+                          std::strcmp(own + ownLength - aloneLength, alone) == 0;
+        if (!ends && std::strcmp(own, alone) != 0)
             continue;
         const int last = GroupItem(context, group + 1);
         for (int k = p + 1; k <= last && InChunk(context, k); ++k) {
@@ -294,8 +303,11 @@ void ApplyPrepositionEuphony(TranslationContext &context, int group) {
             const unsigned char l1 = static_cast<unsigned char>(text[0]);
             const unsigned char l2 = l1 == 0 ? 0 : static_cast<unsigned char>(text[1]);
             if (InSet(l1, rule.firstLetters) &&
-                (rule.notSecond == nullptr || !InSet(l2, *rule.notSecond)))
-                SetItemTranslation(context, p, kFixedTextParadigm, 0, rule.form.data());
+                (rule.notSecond == nullptr || !InSet(l2, *rule.notSecond))) {
+                const std::string form =
+                    std::string(own, ends ? ownLength - aloneLength : 0) + rule.form.data();
+                SetItemTranslation(context, p, kFixedTextParadigm, 0, form.c_str());
+            }
             return;
         }
         return;

@@ -13,6 +13,7 @@
 #include "rupair/strings.h"
 
 #include <cstring>
+#include <string>
 
 namespace erxlat {
 
@@ -88,13 +89,20 @@ std::int16_t TransferPronounGroup(TranslationContext &context, int group, int ca
                                   kPrepTextLength);
         }
         if (p0 == 257 && caseNo != 1 && caseNo != 3) {
+            // The preposition alone («с») or the last word of a phrase's fixed text («рядом
+            // с»): «со мной», «рядом со мной».
+            const char *space = std::strrchr(prep, ' ');
+            const std::size_t lastWord =
+                space == nullptr ? 0 : static_cast<std::size_t>(space - prep) + 1;
             for (std::size_t k = 0; k < std::size(kOPrepositions); ++k) {
-                if (std::strcmp(prep, kOPrepositions[k].data()) != 0)
+                if (std::strcmp(prep + lastWord, kOPrepositions[k].data()) != 0)
                     continue;
-                if (k == 3)
-                    rupair::CopyString(Ru("обо").data(), prep, kPrepTextLength);
-                else
+                if (k == 3) {
+                    const std::string text = std::string(prep, lastWord) + Ru("обо").data();
+                    rupair::CopyString(text.c_str(), prep, kPrepTextLength);
+                } else {
                     rupair::ConcatStrings(prep, Ru("о").data(), prep, kPrepTextLength);
+                }
                 break;
             }
         }
