@@ -488,5 +488,24 @@ TEST_F(EnRuTranslation, NotAfterThePronounOfAQuestionOfHaveStaysBeforeTheVerb) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// Every reading of a phrase with two readings agrees with the subject: "go home" is
+// «пойти домой» or «поехать домой», and after "I" both take the first person.
+TEST_F(EnRuTranslation, EachReadingOfAPhraseTakesThePersonOfTheSubject) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"I will go home.", "Я пойду домой(поеду домой)."},
+        {"I will not go home.", "Я не пойду домой(поеду домой)."},
+        {"I go home.", "Я иду домой(еду домой)."},
+        {"We will go home.", "Мы пойдём домой(поедем домой)."},
+        {"She will go home.", "Она пойдёт домой(поедет домой)."},
+        {"I would have a car.", "У меня была бы машина."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
