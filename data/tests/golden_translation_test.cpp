@@ -507,5 +507,24 @@ TEST_F(EnRuTranslation, EachReadingOfAPhraseTakesThePersonOfTheSubject) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A person pronoun before present "be" takes no dash before an adjective and its noun; a
+// noun subject keeps it.
+TEST_F(EnRuTranslation, APronounSubjectTakesNoDashBeforeAnAdjectiveAndItsNoun) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"They are good friends.", "Они хорошие друзья."},
+        {"We are very good friends.", "Мы очень хорошие друзья."},
+        {"You are good students.", "Вы хорошие студенты."},
+        {"My friends are good students.", "Мои друзья - хорошие студенты."},
+        {"They are good.", "Они хороши."},
+        {"They are students.", "Они студенты."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

@@ -476,13 +476,21 @@ Flow BeWithParticle(VerbWalk &w, int) { // 18
     return Flow::kEnd;
 }
 
+// True when a person pronoun stands right before the auxiliary: the subject of a
+// present "be" that Russian joins to what follows without a dash ("Они хорошие друзья").
+bool PronounBeforeAuxiliary(VerbWalk &w) {
+    return w.a > 1 && w.At(w.a - 1, kCodeClass) == 'm';
+}
+
 Flow BeEnd(VerbWalk &w, int) { // 19
     ++w.F();
     if (w.G(3) == 'p' || w.G(4) != '0' || w.G(0) == 'i') {
         SetBeAuxiliary(w.context, w.h);
     } else {
         if (!w.Negated(w.h))
-            w.SetText(w.h, w.P() != 0 && w.At(w.P(), 8) == 'c' ? "@#" : "-#");
+            w.SetText(w.h, (w.P() != 0 && w.At(w.P(), 8) == 'c') || PronounBeforeAuxiliary(w)
+                               ? "@#"
+                               : "-#");
         w.SetForm(w.h, 0, w.F());
         w.SetG(15, '0');
     }
