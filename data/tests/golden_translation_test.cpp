@@ -401,6 +401,9 @@ TEST_F(EnRuTranslation, AnAdverbOfANegatedPassiveGoesBeforeBe) {
         {"The letters were never written.", "Письма никогда не были написаны."},
         {"The door was not always closed.", "Дверь не всегда была закрыта."},
         {"The house was not sold.", "Дом не был продан."},
+        {"The rooms were not too small.", "Комнаты были не слишком маленькие."},
+        {"The soup was not too hot.", "Суп был не слишком горяч."},
+        {"The rooms were too small.", "Комнаты были слишком маленькие."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

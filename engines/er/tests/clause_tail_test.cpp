@@ -955,8 +955,9 @@ TEST_F(ClauseTail, AgeTakesTheDativeOfItsOwner) {
 }
 
 // A negated passive "be" with an adverb before its short participle: the adverb and the
-// negation go before "be" («никогда не был продан», «не всегда была закрыта»); without a
-// negation, or without the short participle after the adverb, nothing moves.
+// negation go before "be" («никогда не был продан», «не всегда была закрыта»), but a degree
+// adverb keeps its place and takes the negation («были не слишком маленькие»); without a
+// negation, or without the short form after the adverb, nothing moves.
 TEST_F(ClauseTail, AdverbGoesBeforeANegatedPassiveBe) {
     struct Case {
         const char *name;
@@ -965,6 +966,7 @@ TEST_F(ClauseTail, AdverbGoesBeforeANegatedPassiveBe) {
         std::string adverb;
         std::int16_t participleForm;
         std::vector<std::string> want; // the texts of items 3 on
+        std::string adverbCode = "d0";
     };
     const std::string never = RU("никогда#");
     const std::string neverNot = RU("никогда не#");
@@ -972,6 +974,7 @@ TEST_F(ClauseTail, AdverbGoesBeforeANegatedPassiveBe) {
     const std::string be = RU("б#");
     const std::string notBe = RU("не б#");
     const std::string sold = RU("продан#");
+    const std::string too = RU("слишком#");
     const Case cases[] = {
         {"was never sold", notBe, false, never, 28, {neverNot, be, sold}},
         {"were never written", be, false, neverNot, 31, {neverNot, be, sold}},
@@ -983,6 +986,10 @@ TEST_F(ClauseTail, AdverbGoesBeforeANegatedPassiveBe) {
          always,
          8,
          {notBe, "@#", always, sold}},
+        // A degree adverb stays before the word it grades and takes the negation there.
+        {"were not too small", notBe, false, too, 31, {be, RU("не слишком#"), sold}, "d00d"},
+        {"was not too hot", notBe, true, too, 28, {be, "@#", RU("не слишком#"), sold}, "d00d"},
+        {"was too small", be, false, too, 28, {be, too, sold}, "d00d"},
     };
     for (const Case &c : cases) {
         std::vector<Row> rows = {{Code("t0"), "#"},
@@ -990,7 +997,7 @@ TEST_F(ClauseTail, AdverbGoesBeforeANegatedPassiveBe) {
                                  {Code("v", {{1, '3'}}), c.be, {{729, 7}}}};
         if (c.emptyNot)
             rows.push_back({Code("f0"), "@#"});
-        rows.push_back({Code("d0"), c.adverb});
+        rows.push_back({Code(c.adverbCode), c.adverb});
         rows.push_back({Code("a"), sold, {{398, c.participleForm}}});
         rows.push_back({Code("."), ".#"});
         ItemsFrom(rows);

@@ -1614,6 +1614,18 @@ void PutAdverbBeforeNegatedPassiveBe(TranslationContext &context) {
         const bool never = is(adverb, kNever) || is(adverb, kNeverNot);
         if (!notOnBe && !is(adverb, kNeverNot))
             continue;
+        // A degree adverb ("too", "so") belongs to the word after it, and the negation goes
+        // with it: «Комнаты были не слишком маленькие», «Суп был не слишком горяч».
+        if (notOnBe && word.code[3] == 'd') {
+            const std::string negated = std::string(kNot.data()) + word.text;
+            if (negated.size() > static_cast<std::size_t>(kItemTextLength))
+                continue;
+            rupair::CopyString(negated.c_str(), WritableItem(context, adverb)->text,
+                               kItemTextLength);
+            rupair::CopyString(kBe.data(), WritableItem(context, be)->text, kItemTextLength);
+            be = participle;
+            continue;
+        }
         // The adverb with the negation goes before "be": «никогда не был», «не всегда была».
         std::string text = word.text;
         if (notOnBe && !never)

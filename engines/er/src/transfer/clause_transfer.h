@@ -53,6 +53,8 @@ void PutVeryMuchBeforeTheVerb(TranslationContext &context);
 // "The house was never sold.": a negated "be" of a passive with an adverb between it and the
 // short participle puts the adverb with the negation before "be", as Russian says it: «Дом
 // никогда не был продан», «Письма никогда не были написаны», «Дверь не всегда была закрыта».
+// A degree adverb ("too", "so") keeps its place before the short form and takes the negation
+// from "be": «Комнаты были не слишком маленькие».
 void PutAdverbBeforeNegatedPassiveBe(TranslationContext &context);
 
 } // namespace erxlat
