@@ -529,5 +529,23 @@ TEST_F(EnRuTranslation, APronounSubjectTakesNoDashBeforeAnAdjectiveAndItsNoun) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// "one" standing for the subject's noun after "be", an article and an adjective is left out,
+// and the adjective agrees with the subject.
+TEST_F(EnRuTranslation, OneAfterAnAdjectiveOfThePredicateIsLeftOut) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"The book is an old one.", "Книга старая."},
+        {"My car is a new one.", "Моя машина новая."},
+        {"The house is a very big one.", "Дом очень большой."},
+        {"The window is a big one.", "Окно большое."},
+        {"I have one brother.", "У меня один брат."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

@@ -1007,6 +1007,57 @@ TEST_F(ClauseTail, AdverbGoesBeforeANegatedPassiveBe) {
     }
 }
 
+// "one" after an article and an adjective behind "be" is dropped, and the adjective takes the
+// form the predicate gave "one": the long nominative for a short form («Книга старая»), the
+// case of past "be" as it is; "one" without "be" and an article before it, or not at the
+// clause end, stays.
+TEST_F(ClauseTail, AnAdjectiveTakesThePlaceOfOne) {
+    struct Case {
+        const char *name;
+        std::string be;
+        std::int16_t beParadigm;
+        bool article;
+        bool very;
+        std::int16_t oneForm;
+        std::string after;
+        std::int16_t wantForm; // of the adjective
+        std::string wantOne;
+        std::string wantBe;
+    };
+    const std::string one = RU("од#");
+    const Case cases[] = {
+        {"is an old one (feminine)", "@#", kFixedTextParadigm, true, false, 29, ".#", 8, "@#",
+         "@#"},
+        {"is a big one (masculine), the dash goes", "-#", kFixedTextParadigm, true, false, 28, ".#",
+         1, "@#", "@#"},
+        {"is a very big one", "@#", kFixedTextParadigm, true, true, 30, "?#", 14, "@#", "@#"},
+        {"was an old one: the instrumental stays", RU("б#"), 729, true, false, 12, ".#", 12, "@#",
+         RU("б#")},
+        {"no article", "@#", kFixedTextParadigm, false, false, 29, ".#", 1, one, "@#"},
+        {"not at the clause end", "@#", kFixedTextParadigm, true, false, 29, RU("из#"), 1, one,
+         "@#"},
+    };
+    for (const Case &c : cases) {
+        std::vector<Row> rows = {{Code("t0"), "#"},
+                                 {Code("n"), RU("книг#"), {{7, 1}}},
+                                 {Code("v"), c.be, {{c.beParadigm, 3}}}};
+        if (c.article)
+            rows.push_back({Code("t0"), "#"});
+        if (c.very)
+            rows.push_back({Code("0"), RU("очень#")});
+        rows.push_back({Code("s"), RU("стар#"), {{301, 1}}});
+        const int adjective = static_cast<int>(rows.size());
+        rows.push_back({Code("a0001"), one, {{319, c.oneForm}}});
+        rows.push_back(
+            {Code(c.after == ".#" || c.after == "?#" ? c.after.substr(0, 1) : "p"), c.after});
+        ItemsFrom(rows);
+        PutAdjectiveInPlaceOfOne(*context);
+        EXPECT_EQ(Item(adjective).forms[0], c.wantForm) << c.name;
+        EXPECT_EQ(TextOf(adjective + 1), c.wantOne) << c.name;
+        EXPECT_EQ(TextOf(3), c.wantBe) << c.name;
+    }
+}
+
 // Russian writes a comma before «но»; one that stands there already, or the sentence start,
 // takes none.
 TEST_F(ClauseTail, ButTakesAComma) {

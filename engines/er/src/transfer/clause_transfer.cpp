@@ -1644,3 +1644,55 @@ void PutAdverbBeforeNegatedPassiveBe(TranslationContext &context) {
 }
 
 } // namespace erxlat
+
+namespace erxlat {
+
+void PutAdjectiveInPlaceOfOne(TranslationContext &context) {
+    static constexpr auto kOne = Ru("од#");
+    constexpr std::int16_t kOneParadigm = 319;
+    const int count = context.itemCount;
+    const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
+    const auto is = [&](int k, const char *text) {
+        return std::strcmp(ReadItem(context, k).text, text) == 0;
+    };
+    for (int adjective = 3; adjective + 2 <= count; ++adjective) {
+        const int one = adjective + 1;
+        const SentenceItem &word = ReadItem(context, adjective);
+        const SentenceItem &numeral = ReadItem(context, one);
+        const char end = cls(one + 1);
+        if (!InSet(static_cast<unsigned char>(cls(adjective)), "as") || word.paradigms[0] <= 300 ||
+            word.paradigms[0] > 400 || word.forms[0] < 1 || word.forms[0] > 26 ||
+            !InSet(static_cast<unsigned char>(cls(one)), "ah") ||
+            numeral.paradigms[0] != kOneParadigm || !is(one, kOne.data()) || end == 0 ||
+            std::strchr(".!?,;", end) == nullptr || numeral.forms[0] < 1 || numeral.forms[0] > 31)
+            continue;
+        // Degree words before the adjective ("a very old one"), then the article.
+        int before = adjective - 1;
+        while (before > 1 && InSet(static_cast<unsigned char>(cls(before)), "d0") &&
+               ReadItem(context, before).paradigms[0] == kFixedTextParadigm)
+            --before;
+        if (before < 2 || cls(before) != 't' || cls(before - 1) != 'v')
+            continue;
+        const int be = before - 1;
+        const SentenceItem &verb = ReadItem(context, be);
+        const bool presentBe = is(be, "@#") || is(be, "-#");
+        if (!presentBe && verb.paradigms[0] != 729)
+            continue;
+        // The adjective takes the case, gender and number that "one" took from the subject,
+        // and "one" says nothing: «Книга старая», «Книга была старой». The short form the
+        // predicate gave "one" is the long nominative on the adjective, as it names a kind
+        // of the thing.
+        static constexpr std::int16_t kLongNominative[] = {1, 8, 14, 20};
+        const std::int16_t form =
+            numeral.forms[0] >= 28 ? kLongNominative[numeral.forms[0] - 28] : numeral.forms[0];
+        SentenceItem *a = WritableItem(context, adjective);
+        for (int k = 0; k < kItemPairs && a->paradigms[k] != 0; ++k)
+            if (a->paradigms[k] > 300 && a->paradigms[k] <= 400)
+                a->forms[k] = form;
+        SetItemTranslation(context, one, kFixedTextParadigm, 0, "@");
+        if (is(be, "-#"))
+            rupair::CopyString("@#", WritableItem(context, be)->text, kItemTextLength);
+    }
+}
+
+} // namespace erxlat

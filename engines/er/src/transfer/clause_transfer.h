@@ -56,5 +56,9 @@ void PutVeryMuchBeforeTheVerb(TranslationContext &context);
 // A degree adverb ("too", "so") keeps its place before the short form and takes the negation
 // from "be": «Комнаты были не слишком маленькие».
 void PutAdverbBeforeNegatedPassiveBe(TranslationContext &context);
+// "The book is an old one.": "one" after an article and an adjective behind "be" stands for
+// the subject's noun, which Russian leaves out; the adjective takes the form "one" took from
+// the subject («Книга старая», «Дом большой»), and "one" is dropped.
+void PutAdjectiveInPlaceOfOne(TranslationContext &context);
 
 } // namespace erxlat
