@@ -486,6 +486,9 @@ TEST_F(EnRuTranslation, NotAfterThePronounOfAQuestionOfHaveStaysBeforeTheVerb) {
         {"Has he not read the book?", "Он не читал книгу?"},
         {"Has she not seen the film?", "Она не видела фильм?"},
         {"Has she come?", "Она пришла?"},
+        {"Have you not read the book?", "Вы не читали книгу?"},
+        {"Have we not come?", "Мы не пришли?"},
+        {"Have I not come?", "Я не пришёл?"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

@@ -878,6 +878,11 @@ Flow Negation(VerbWalk &w, int) { // 45
 }
 
 Flow SecondParticle(VerbWalk &w, int) { // 46
+    // Only an adverb ("just", "yet") takes the negation over; a pronoun of the first or
+    // second person carries the same code character as a person ("Have we not come?") and is
+    // left to the steps after the words inside the group.
+    if (w.At(w.c, kCodeClass) != 'd')
+        return Flow::kContinue;
     if (w.N() != 0) {
         if (w.At(w.c, 4) == 'q') {
             w.N() = 0;
