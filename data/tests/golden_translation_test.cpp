@@ -550,5 +550,26 @@ TEST_F(EnRuTranslation, OneAfterAnAdjectiveOfThePredicateIsLeftOut) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// "have" before its subject and a participle spelt as the base form ("come", "read") moves
+// behind the subject, a noun group as well as a pronoun; a contracted negation asks with
+// «разве», as "didn't" does.
+TEST_F(EnRuTranslation, HaveBeforeItsSubjectAndABaseFormParticipleAsksThePerfect) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Hasn't she come?", "Разве она не пришла?"},
+        {"Haven't you read the book?", "Разве вы не читали книгу?"},
+        {"Has the boy come?", "Мальчик пришёл?"},
+        {"Have the children read the book?", "Дети читали книгу?"},
+        {"Hasn't the boy come?", "Разве мальчик не пришёл?"},
+        {"Haven't you seen the film?", "Разве вы не видели фильм?"},
+        {"Has she come?", "Она пришла?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru
