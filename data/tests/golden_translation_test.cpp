@@ -571,5 +571,23 @@ TEST_F(EnRuTranslation, HaveBeforeItsSubjectAndABaseFormParticipleAsksThePerfect
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// "never" inside the perfect denies the act at any time: the imperfective past («никогда не
+// приходила»), in a statement and in a question; "not" keeps the perfective of a result.
+TEST_F(EnRuTranslation, ThePerfectWithNeverTakesTheImperfectivePast) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Has she never come?", "Она никогда не приходила?"},
+        {"She has never come.", "Она никогда не приходила."},
+        {"He has never written a letter.", "Он никогда не писал письмо."},
+        {"She has not come.", "Она не пришла."},
+        {"They will never forget this day.", "Они никогда не забудут этот день."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 } // namespace
 } // namespace enru

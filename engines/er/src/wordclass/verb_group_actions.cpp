@@ -599,6 +599,13 @@ int DurationFor(VerbWalk &w) {
     return 0;
 }
 
+// True when a negating adverb ("never") stands inside the group: the perfect then denies
+// the act at any time, which Russian says with the imperfective past («никогда не писал»,
+// «никогда не приходила»), not the perfective of a single act.
+bool NeverInGroup(const VerbWalk &w) {
+    return w.negatingAdverb != 0;
+}
+
 Flow PassivePlural(VerbWalk &w, int) { // 26
     // "have lived here for twelve years": a perfect with a duration names a state that lasts up
     // to now, the Russian present without a preposition («Я живу здесь двенадцать лет»).
@@ -612,6 +619,8 @@ Flow PassivePlural(VerbWalk &w, int) { // 26
     w.SetG(6, 'p');
     w.SetG(3, 'p');
     w.F() = w.G(2) == 'm' ? 103 : w.G(1) == 'f' ? 101 : w.G(1) == 'e' ? 102 : 100;
+    if (NeverInGroup(w))
+        w.F() = static_cast<std::int16_t>(w.F() - 94);
     return Flow::kContinue;
 }
 
@@ -706,7 +715,7 @@ Flow PassiveParticiple(VerbWalk &w, int) { // 33
     w.SetG(6, 'p');
     w.SetG(7, '0');
     w.VerbGroups(c, '1', 0);
-    SetVerbFormCode(w.context, c, w.nMark == 'n' ? 7 : 101);
+    SetVerbFormCode(w.context, c, w.nMark == 'n' || NeverInGroup(w) ? 7 : 101);
     w.h = c;
     if (w.F() == 5 || (w.G(1) != 'f' && w.G(1) != 'e' && w.G(2) == 'm')) {
         w.Adjust(c, 3);
@@ -869,6 +878,8 @@ void NoteNegativeAdverb(VerbWalk &w) {
 }
 
 Flow Negation(VerbWalk &w, int) { // 45
+    if (w.At(w.c, kCodeClass) == 'd' && w.At(w.c, 2) == 'f')
+        w.negatingAdverb = w.c;
     w.P() = static_cast<std::int16_t>(w.c);
     w.Put(w.c, 2, '0');
     w.N() = static_cast<std::int16_t>(w.c);
