@@ -525,6 +525,7 @@ TEST_F(EnRuTranslation, APronounSubjectTakesNoDashBeforeAnAdjectiveAndItsNoun) {
         {"We are very good friends.", "Мы очень хорошие друзья."},
         {"You are good students.", "Вы хорошие студенты."},
         {"My friends are good students.", "Мои друзья - хорошие студенты."},
+        {"My brother and I are good friends.", "Мой брат и я - хорошие друзья."},
         {"They are good.", "Они хороши."},
         {"They are students.", "Они студенты."},
     };

@@ -476,10 +476,12 @@ Flow BeWithParticle(VerbWalk &w, int) { // 18
     return Flow::kEnd;
 }
 
-// True when a person pronoun stands right before the auxiliary: the subject of a
-// present "be" that Russian joins to what follows without a dash ("Они хорошие друзья").
+// True when a person pronoun alone stands right before the auxiliary: the subject of a
+// present "be" that Russian joins to what follows without a dash ("Они хорошие друзья"). A
+// pronoun joined to another subject by "and" keeps the dash ("Мой брат и я - хорошие друзья").
 bool PronounBeforeAuxiliary(VerbWalk &w) {
-    return w.a > 1 && w.At(w.a - 1, kCodeClass) == 'm';
+    return w.a > 1 && w.At(w.a - 1, kCodeClass) == 'm' &&
+           !(w.a > 2 && w.AtIn(w.a - 2, kCodeClass, "c,"));
 }
 
 Flow BeEnd(VerbWalk &w, int) { // 19
