@@ -503,6 +503,9 @@ TEST_F(EnRuTranslation, AnAdverbOfANegatedPassiveGoesBeforeBe) {
         {"The letters were never written.", "Письма никогда не были написаны."},
         {"The door was not always closed.", "Дверь не всегда была закрыта."},
         {"The house was not sold.", "Дом не был продан."},
+        {"The rooms were not too small.", "Комнаты были не слишком маленькие."},
+        {"The soup was not too hot.", "Суп был не слишком горяч."},
+        {"The rooms were too small.", "Комнаты были слишком маленькие."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
@@ -594,6 +597,105 @@ TEST_F(EnRuTranslation, NotAfterThePronounOfAQuestionOfHaveStaysBeforeTheVerb) {
         {"Has he not read the book?", "Он не читал книгу?"},
         {"Has she not seen the film?", "Она не видела фильм?"},
         {"Has she come?", "Она пришла?"},
+        {"Have you not read the book?", "Вы не читали книгу?"},
+        {"Have we not come?", "Мы не пришли?"},
+        {"Have I not come?", "Я не пришёл?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// Every reading of a phrase with two readings agrees with the subject: "go home" is
+// «пойти домой» or «поехать домой», and after "I" both take the first person.
+TEST_F(EnRuTranslation, EachReadingOfAPhraseTakesThePersonOfTheSubject) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"I will go home.", "Я пойду домой(поеду домой)."},
+        {"I will not go home.", "Я не пойду домой(поеду домой)."},
+        {"I go home.", "Я иду домой(еду домой)."},
+        {"We will go home.", "Мы пойдём домой(поедем домой)."},
+        {"She will go home.", "Она пойдёт домой(поедет домой)."},
+        {"I would have a car.", "У меня была бы машина."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A person pronoun before present "be" takes no dash before an adjective and its noun; a
+// noun subject keeps it.
+TEST_F(EnRuTranslation, APronounSubjectTakesNoDashBeforeAnAdjectiveAndItsNoun) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"They are good friends.", "Они хорошие друзья."},
+        {"We are very good friends.", "Мы очень хорошие друзья."},
+        {"You are good students.", "Вы хорошие студенты."},
+        {"My friends are good students.", "Мои друзья - хорошие студенты."},
+        {"My brother and I are good friends.", "Мой брат и я - хорошие друзья."},
+        {"They are good.", "Они хороши."},
+        {"They are students.", "Они студенты."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// "one" standing for the subject's noun after "be", an article and an adjective is left out,
+// and the adjective agrees with the subject.
+TEST_F(EnRuTranslation, OneAfterAnAdjectiveOfThePredicateIsLeftOut) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"The book is an old one.", "Книга старая."},
+        {"My car is a new one.", "Моя машина новая."},
+        {"The house is a very big one.", "Дом очень большой."},
+        {"The window is a big one.", "Окно большое."},
+        {"I have one brother.", "У меня один брат."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// "have" before its subject and a participle spelt as the base form ("come", "read") moves
+// behind the subject, a noun group as well as a pronoun; a contracted negation asks with
+// «разве», as "didn't" does.
+TEST_F(EnRuTranslation, HaveBeforeItsSubjectAndABaseFormParticipleAsksThePerfect) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Hasn't she come?", "Разве она не пришла?"},
+        {"Haven't you read the book?", "Разве вы не читали книгу?"},
+        {"Has the boy come?", "Мальчик пришёл?"},
+        {"Have the children read the book?", "Дети читали книгу?"},
+        {"Hasn't the boy come?", "Разве мальчик не пришёл?"},
+        {"Haven't you seen the film?", "Разве вы не видели фильм?"},
+        {"Has she come?", "Она пришла?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// "never" inside the perfect denies the act at any time: the imperfective past («никогда не
+// приходила»), in a statement and in a question; "not" keeps the perfective of a result.
+TEST_F(EnRuTranslation, ThePerfectWithNeverTakesTheImperfectivePast) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Has she never come?", "Она никогда не приходила?"},
+        {"She has never come.", "Она никогда не приходила."},
+        {"He has never written a letter.", "Он никогда не писал письмо."},
+        {"She has not come.", "Она не пришла."},
+        {"They will never forget this day.", "Они никогда не забудут этот день."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;

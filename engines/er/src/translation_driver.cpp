@@ -49,6 +49,7 @@ struct Stages : tvframe::ContextStages<TranslationContext, &AssembleOutput> {
         PutCommaBeforeButOrThan(context);
         PutVeryMuchBeforeTheVerb(context);
         PutAdverbBeforeNegatedPassiveBe(context);
+        PutAdjectiveInPlaceOfOne(context);
         ChooseInflections(context);
     }
 };

@@ -1242,8 +1242,9 @@ TEST_F(ClauseTail, APastLikingOfOneThingIsPonravitsya) {
 }
 
 // A negated passive "be" with an adverb before its short participle: the adverb and the
-// negation go before "be" («никогда не был продан», «не всегда была закрыта»); without a
-// negation, or without the short participle after the adverb, nothing moves.
+// negation go before "be" («никогда не был продан», «не всегда была закрыта»), but a degree
+// adverb keeps its place and takes the negation («были не слишком маленькие»); without a
+// negation, or without the short form after the adverb, nothing moves.
 TEST_F(ClauseTail, AdverbGoesBeforeANegatedPassiveBe) {
     struct Case {
         const char *name;
@@ -1252,6 +1253,7 @@ TEST_F(ClauseTail, AdverbGoesBeforeANegatedPassiveBe) {
         std::string adverb;
         std::int16_t participleForm;
         std::vector<std::string> want; // the texts of items 3 on
+        std::string adverbCode = "d0";
     };
     const std::string never = RU("никогда#");
     const std::string neverNot = RU("никогда не#");
@@ -1259,6 +1261,7 @@ TEST_F(ClauseTail, AdverbGoesBeforeANegatedPassiveBe) {
     const std::string be = RU("б#");
     const std::string notBe = RU("не б#");
     const std::string sold = RU("продан#");
+    const std::string too = RU("слишком#");
     const Case cases[] = {
         {"was never sold", notBe, false, never, 28, {neverNot, be, sold}},
         {"were never written", be, false, neverNot, 31, {neverNot, be, sold}},
@@ -1270,6 +1273,10 @@ TEST_F(ClauseTail, AdverbGoesBeforeANegatedPassiveBe) {
          always,
          8,
          {notBe, "@#", always, sold}},
+        // A degree adverb stays before the word it grades and takes the negation there.
+        {"were not too small", notBe, false, too, 31, {be, RU("не слишком#"), sold}, "d00d"},
+        {"was not too hot", notBe, true, too, 28, {be, "@#", RU("не слишком#"), sold}, "d00d"},
+        {"was too small", be, false, too, 28, {be, too, sold}, "d00d"},
     };
     for (const Case &c : cases) {
         std::vector<Row> rows = {{Code("t0"), "#"},
@@ -1277,13 +1284,64 @@ TEST_F(ClauseTail, AdverbGoesBeforeANegatedPassiveBe) {
                                  {Code("v", {{1, '3'}}), c.be, {{729, 7}}}};
         if (c.emptyNot)
             rows.push_back({Code("f0"), "@#"});
-        rows.push_back({Code("d0"), c.adverb});
+        rows.push_back({Code(c.adverbCode), c.adverb});
         rows.push_back({Code("a"), sold, {{398, c.participleForm}}});
         rows.push_back({Code("."), ".#"});
         ItemsFrom(rows);
         PutAdverbBeforeNegatedPassiveBe(*context);
         for (std::size_t w = 0; w < c.want.size(); ++w)
             EXPECT_EQ(TextOf(static_cast<int>(w) + 3), c.want[w]) << c.name << " item " << w + 3;
+    }
+}
+
+// "one" after an article and an adjective behind "be" is dropped, and the adjective takes the
+// form the predicate gave "one": the long nominative for a short form («Книга старая»), the
+// case of past "be" as it is; "one" without "be" and an article before it, or not at the
+// clause end, stays.
+TEST_F(ClauseTail, AnAdjectiveTakesThePlaceOfOne) {
+    struct Case {
+        const char *name;
+        std::string be;
+        std::int16_t beParadigm;
+        bool article;
+        bool very;
+        std::int16_t oneForm;
+        std::string after;
+        std::int16_t wantForm; // of the adjective
+        std::string wantOne;
+        std::string wantBe;
+    };
+    const std::string one = RU("од#");
+    const Case cases[] = {
+        {"is an old one (feminine)", "@#", kFixedTextParadigm, true, false, 29, ".#", 8, "@#",
+         "@#"},
+        {"is a big one (masculine), the dash goes", "-#", kFixedTextParadigm, true, false, 28, ".#",
+         1, "@#", "@#"},
+        {"is a very big one", "@#", kFixedTextParadigm, true, true, 30, "?#", 14, "@#", "@#"},
+        {"was an old one: the instrumental stays", RU("б#"), 729, true, false, 12, ".#", 12, "@#",
+         RU("б#")},
+        {"no article", "@#", kFixedTextParadigm, false, false, 29, ".#", 1, one, "@#"},
+        {"not at the clause end", "@#", kFixedTextParadigm, true, false, 29, RU("из#"), 1, one,
+         "@#"},
+    };
+    for (const Case &c : cases) {
+        std::vector<Row> rows = {{Code("t0"), "#"},
+                                 {Code("n"), RU("книг#"), {{7, 1}}},
+                                 {Code("v"), c.be, {{c.beParadigm, 3}}}};
+        if (c.article)
+            rows.push_back({Code("t0"), "#"});
+        if (c.very)
+            rows.push_back({Code("0"), RU("очень#")});
+        rows.push_back({Code("s"), RU("стар#"), {{301, 1}}});
+        const int adjective = static_cast<int>(rows.size());
+        rows.push_back({Code("a0001"), one, {{319, c.oneForm}}});
+        rows.push_back(
+            {Code(c.after == ".#" || c.after == "?#" ? c.after.substr(0, 1) : "p"), c.after});
+        ItemsFrom(rows);
+        PutAdjectiveInPlaceOfOne(*context);
+        EXPECT_EQ(Item(adjective).forms[0], c.wantForm) << c.name;
+        EXPECT_EQ(TextOf(adjective + 1), c.wantOne) << c.name;
+        EXPECT_EQ(TextOf(3), c.wantBe) << c.name;
     }
 }
 

@@ -182,6 +182,41 @@ TEST_F(FirstPerson, SeriesTakeTheirFirstFormAndOtherPartsFollow) {
     EXPECT_EQ(V().code[0], RU("г")[0]);
 }
 
+TEST_F(FirstPerson, FixedWordsOfAPhraseLeaveTheNextAlternativeItsPerson) {
+    // A two-group phrase: each alternative is its verb and the fixed words after it, whose
+    // form code the group may have changed to any value.
+    fake.endings[{kVerb + 60, 22}] = RU("ёт");
+    fake.endings[{kVerb + 61, 22}] = RU("ет");
+    struct Case {
+        std::string text;
+        std::vector<std::pair<int, int>> pairs;
+        std::string want;
+    };
+    const Case cases[] = {
+        {RU("пойд&домой#поед&домой#"),
+         {{kVerb + 60, 105}, {kFixedTextParadigm, 1}, {kVerb + 61, 105}, {kFixedTextParadigm, 7}},
+         RU("пойду&домой#поеду&домой#")},
+        {RU("пойд&домой#поед&домой#"),
+         {{kVerb + 60, 105}, {kFixedTextParadigm, 0}, {kVerb + 61, 105}, {kFixedTextParadigm, 0}},
+         RU("пойду&домой#поеду&домой#")},
+        {RU("чита&дома#чита&в школе#"),
+         {{kVerb, 5}, {kFixedTextParadigm, 4}, {kVerb, 5}, {kFixedTextParadigm, 4}},
+         RU("читаю&дома#читаю&в школе#")},
+    };
+    for (const Case &c : cases) {
+        Verb(c.text, c.pairs);
+        Rewrite();
+        EXPECT_EQ(std::string(V().text), c.want) << c.want;
+        EXPECT_EQ(V().paradigms[2], kFixedTextParadigm) << c.want;
+    }
+    // Fixed words with no verb after them end the rewrite as before: the item keeps
+    // its class, which later rules read.
+    Verb(RU("име&бы#"), {{kVerb, 7}, {kFixedTextParadigm, 0}});
+    Rewrite();
+    EXPECT_EQ(std::string(V().text), RU("име&бы#"));
+    EXPECT_EQ(V().code[0], 'v');
+}
+
 TEST_F(FirstPerson, FormOutsideTheTableLeavesTheItemAsItWas) {
     Verb(RU("чита#"), {{kVerb, 2}});
     Rewrite();

@@ -117,6 +117,34 @@ TEST_F(VerbItems, QuestionInversionMovesTheVerbBehindItsSubject) {
     EXPECT_EQ(TextOf(2), RU("он#"));
 }
 
+// "have" before its subject moves behind it before a participle spelt as the base form ("Has
+// she come?", "Hasn't the boy come?") as before a past form; a contracted negation then asks
+// with «разве» before the subject, as after "didn't".
+TEST_F(VerbItems, HaveMovesBehindItsSubjectBeforeABaseFormParticiple) {
+    Straight({2, 7});
+    struct Case {
+        const char *name;
+        std::string have;
+        std::string participleCode;
+        std::string wantFirst;
+    };
+    const Case cases[] = {
+        {"has she come", "@#", Code("v"), RU("она#")},
+        {"hasn't she come", RU("не#"), Code("v"), RU("разве она#")},
+        {"hasn't she seen", RU("не#"), Code("e"), RU("разве она#")},
+    };
+    for (const Case &c : cases) {
+        Sentence({{Code("v6083e"), c.have, kFixed},
+                  {Code("m"), RU("она#"), kFixed},
+                  {c.participleCode, RU("пришл#"), {450, 2}},
+                  {Code("?"), "?#", kFixed}});
+        EXPECT_EQ(Verb(1), 0) << c.name;
+        EXPECT_EQ(TextOf(1), c.wantFirst) << c.name;
+        EXPECT_EQ(CodeOf(2).substr(0, 2), "v6") << c.name;
+        EXPECT_EQ(TextOf(2), c.have) << c.name;
+    }
+}
+
 // "be" before a subject and an adjective asks whether the thing is so: «действительно ли» goes
 // before the subject. A question word before "be" asks for itself, and the subject keeps its
 // own text ("Why are the trees green?" «Почему деревья зелёные?»).

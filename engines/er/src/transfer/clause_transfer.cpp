@@ -1778,6 +1778,18 @@ void PutAdverbBeforeNegatedPassiveBe(TranslationContext &context) {
         const bool never = is(adverb, kNever) || is(adverb, kNeverNot);
         if (!notOnBe && !is(adverb, kNeverNot))
             continue;
+        // A degree adverb ("too", "so") belongs to the word after it, and the negation goes
+        // with it: «Комнаты были не слишком маленькие», «Суп был не слишком горяч».
+        if (notOnBe && word.code[3] == 'd') {
+            const std::string negated = std::string(kNot.data()) + word.text;
+            if (negated.size() > static_cast<std::size_t>(kItemTextLength))
+                continue;
+            rupair::CopyString(negated.c_str(), WritableItem(context, adverb)->text,
+                               kItemTextLength);
+            rupair::CopyString(kBe.data(), WritableItem(context, be)->text, kItemTextLength);
+            be = participle;
+            continue;
+        }
         // The adverb with the negation goes before "be": «никогда не был», «не всегда была».
         std::string text = word.text;
         if (notOnBe && !never)
@@ -1792,6 +1804,58 @@ void PutAdverbBeforeNegatedPassiveBe(TranslationContext &context) {
         // "be" keeps no «не» of its own.
         rupair::CopyString(kBe.data(), WritableItem(context, be + 1)->text, kItemTextLength);
         be = participle;
+    }
+}
+
+} // namespace erxlat
+
+namespace erxlat {
+
+void PutAdjectiveInPlaceOfOne(TranslationContext &context) {
+    static constexpr auto kOne = Ru("од#");
+    constexpr std::int16_t kOneParadigm = 319;
+    const int count = context.itemCount;
+    const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };
+    const auto is = [&](int k, const char *text) {
+        return std::strcmp(ReadItem(context, k).text, text) == 0;
+    };
+    for (int adjective = 3; adjective + 2 <= count; ++adjective) {
+        const int one = adjective + 1;
+        const SentenceItem &word = ReadItem(context, adjective);
+        const SentenceItem &numeral = ReadItem(context, one);
+        const char end = cls(one + 1);
+        if (!InSet(static_cast<unsigned char>(cls(adjective)), "as") || word.paradigms[0] <= 300 ||
+            word.paradigms[0] > 400 || word.forms[0] < 1 || word.forms[0] > 26 ||
+            !InSet(static_cast<unsigned char>(cls(one)), "ah") ||
+            numeral.paradigms[0] != kOneParadigm || !is(one, kOne.data()) || end == 0 ||
+            std::strchr(".!?,;", end) == nullptr || numeral.forms[0] < 1 || numeral.forms[0] > 31)
+            continue;
+        // Degree words before the adjective ("a very old one"), then the article.
+        int before = adjective - 1;
+        while (before > 1 && InSet(static_cast<unsigned char>(cls(before)), "d0") &&
+               ReadItem(context, before).paradigms[0] == kFixedTextParadigm)
+            --before;
+        if (before < 2 || cls(before) != 't' || cls(before - 1) != 'v')
+            continue;
+        const int be = before - 1;
+        const SentenceItem &verb = ReadItem(context, be);
+        const bool presentBe = is(be, "@#") || is(be, "-#");
+        if (!presentBe && verb.paradigms[0] != 729)
+            continue;
+        // The adjective takes the case, gender and number that "one" took from the subject,
+        // and "one" says nothing: «Книга старая», «Книга была старой». The short form the
+        // predicate gave "one" is the long nominative on the adjective, as it names a kind
+        // of the thing.
+        static constexpr std::int16_t kLongNominative[] = {1, 8, 14, 20};
+        const std::int16_t form =
+            numeral.forms[0] >= 28 ? kLongNominative[numeral.forms[0] - 28] : numeral.forms[0];
+        SentenceItem *a = WritableItem(context, adjective);
+        for (int k = 0; k < kItemPairs && a->paradigms[k] != 0; ++k)
+            if (a->paradigms[k] > 300 && a->paradigms[k] <= 400)
+                a->forms[k] = form;
+        SetItemTranslation(context, one, kFixedTextParadigm, 0, "@");
+        if (is(be, "-#"))
+            rupair::CopyString("@#", WritableItem(context, be)->text, kItemTextLength);
     }
 }
 

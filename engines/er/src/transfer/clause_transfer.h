@@ -59,6 +59,12 @@ void PutVeryMuchBeforeTheVerb(TranslationContext &context);
 // "The house was never sold.": a negated "be" of a passive with an adverb between it and the
 // short participle puts the adverb with the negation before "be", as Russian says it: «Дом
 // никогда не был продан», «Письма никогда не были написаны», «Дверь не всегда была закрыта».
+// A degree adverb ("too", "so") keeps its place before the short form and takes the negation
+// from "be": «Комнаты были не слишком маленькие».
 void PutAdverbBeforeNegatedPassiveBe(TranslationContext &context);
+// "The book is an old one.": "one" after an article and an adjective behind "be" stands for
+// the subject's noun, which Russian leaves out; the adjective takes the form "one" took from
+// the subject («Книга старая», «Дом большой»), and "one" is dropped.
+void PutAdjectiveInPlaceOfOne(TranslationContext &context);
 
 } // namespace erxlat

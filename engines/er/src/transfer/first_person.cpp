@@ -219,6 +219,14 @@ Step Classify(std::int16_t &form, std::int16_t paradigm, std::int16_t nextParadi
     return Step::Stop;
 }
 
+// True when a pair after pair k (1-based) is a word of a paradigm, not fixed text.
+bool VerbPairFollows(const SentenceItem &item, int k) {
+    for (int j = k; j < kItemPairs && item.paradigms[j] >= 1; ++j)
+        if (item.paradigms[j] != kFixedTextParadigm)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void CutFirstPersonStem(TranslationContext &context, int back, int item) {
@@ -246,6 +254,11 @@ void RewriteFirstPersonForms(TranslationContext &context, int subjectItem, int i
     for (int k = 1; k <= kItemPairs && it->paradigms[k - 1] >= 1; ++k) {
         t.firstPersonPart = static_cast<std::int16_t>(k);
         const std::int16_t paradigm = it->paradigms[k - 1];
+        // The fixed words of a phrase after its verb ("домой" of "пойду домой") take no
+        // person, whatever form code the group left on them; when the verb of another
+        // alternative follows ("поеду домой"), the walk goes on to it.
+        if (k > 1 && paradigm == kFixedTextParadigm && VerbPairFollows(*it, k))
+            continue;
         const bool reflexive = it->forms[k - 1] > 1000;
         bool future = false;
         const Step step = Classify(it->forms[k - 1], paradigm,

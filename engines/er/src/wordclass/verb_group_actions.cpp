@@ -476,13 +476,23 @@ Flow BeWithParticle(VerbWalk &w, int) { // 18
     return Flow::kEnd;
 }
 
+// True when a person pronoun alone stands right before the auxiliary: the subject of a
+// present "be" that Russian joins to what follows without a dash ("Они хорошие друзья"). A
+// pronoun joined to another subject by "and" keeps the dash ("Мой брат и я - хорошие друзья").
+bool PronounBeforeAuxiliary(VerbWalk &w) {
+    return w.a > 1 && w.At(w.a - 1, kCodeClass) == 'm' &&
+           !(w.a > 2 && w.AtIn(w.a - 2, kCodeClass, "c,"));
+}
+
 Flow BeEnd(VerbWalk &w, int) { // 19
     ++w.F();
     if (w.G(3) == 'p' || w.G(4) != '0' || w.G(0) == 'i') {
         SetBeAuxiliary(w.context, w.h);
     } else {
         if (!w.Negated(w.h))
-            w.SetText(w.h, w.P() != 0 && w.At(w.P(), 8) == 'c' ? "@#" : "-#");
+            w.SetText(w.h, (w.P() != 0 && w.At(w.P(), 8) == 'c') || PronounBeforeAuxiliary(w)
+                               ? "@#"
+                               : "-#");
         w.SetForm(w.h, 0, w.F());
         w.SetG(15, '0');
     }
@@ -591,6 +601,13 @@ int DurationFor(VerbWalk &w) {
     return 0;
 }
 
+// True when a negating adverb ("never") stands inside the group: the perfect then denies
+// the act at any time, which Russian says with the imperfective past («никогда не писал»,
+// «никогда не приходила»), not the perfective of a single act.
+bool NeverInGroup(const VerbWalk &w) {
+    return w.negatingAdverb != 0;
+}
+
 Flow PassivePlural(VerbWalk &w, int) { // 26
     // "have lived here for twelve years": a perfect with a duration names a state that lasts up
     // to now, the Russian present without a preposition («Я живу здесь двенадцать лет»).
@@ -604,6 +621,8 @@ Flow PassivePlural(VerbWalk &w, int) { // 26
     w.SetG(6, 'p');
     w.SetG(3, 'p');
     w.F() = w.G(2) == 'm' ? 103 : w.G(1) == 'f' ? 101 : w.G(1) == 'e' ? 102 : 100;
+    if (NeverInGroup(w))
+        w.F() = static_cast<std::int16_t>(w.F() - 94);
     return Flow::kContinue;
 }
 
@@ -698,7 +717,7 @@ Flow PassiveParticiple(VerbWalk &w, int) { // 33
     w.SetG(6, 'p');
     w.SetG(7, '0');
     w.VerbGroups(c, '1', 0);
-    SetVerbFormCode(w.context, c, w.nMark == 'n' ? 7 : 101);
+    SetVerbFormCode(w.context, c, w.nMark == 'n' || NeverInGroup(w) ? 7 : 101);
     w.h = c;
     if (w.F() == 5 || (w.G(1) != 'f' && w.G(1) != 'e' && w.G(2) == 'm')) {
         w.Adjust(c, 3);
@@ -861,6 +880,8 @@ void NoteNegativeAdverb(VerbWalk &w) {
 }
 
 Flow Negation(VerbWalk &w, int) { // 45
+    if (w.At(w.c, kCodeClass) == 'd' && w.At(w.c, 2) == 'f')
+        w.negatingAdverb = w.c;
     w.P() = static_cast<std::int16_t>(w.c);
     w.Put(w.c, 2, '0');
     w.N() = static_cast<std::int16_t>(w.c);
@@ -870,6 +891,11 @@ Flow Negation(VerbWalk &w, int) { // 45
 }
 
 Flow SecondParticle(VerbWalk &w, int) { // 46
+    // Only an adverb ("just", "yet") takes the negation over; a pronoun of the first or
+    // second person carries the same code character as a person ("Have we not come?") and is
+    // left to the steps after the words inside the group.
+    if (w.At(w.c, kCodeClass) != 'd')
+        return Flow::kContinue;
     if (w.N() != 0) {
         if (w.At(w.c, 4) == 'q') {
             w.N() = 0;

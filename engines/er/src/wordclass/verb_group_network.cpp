@@ -35,6 +35,10 @@ void StartWalk(VerbWalk &walk, int cursor) {
         walk.Put(before, kCodeClass, 'd');
         walk.Put(before, kCodeFeature, '0');
     }
+    // "never" right before the auxiliary (where a question put the auxiliary behind its
+    // subject: "Has she never come?") belongs to the group as it does after the auxiliary.
+    if (walk.At(before, kCodeClass) == 'd' && walk.At(before, 2) == 'f')
+        walk.negatingAdverb = before;
     walk.SetG(0, 'v');
 }
 

@@ -27,6 +27,7 @@ struct VerbWalk : Items {
     int x = 0; // the modal item
     char nMark = '0';
     int tFlag = 0;
+    int negatingAdverb = 0; // a negating adverb inside the group ("never"), once passed
     std::array<WalkFrame, kVerbWalkStackDepth> stack{};
     int depth = 0;
 

@@ -135,6 +135,9 @@ private:
             return true;
         if (AtIn(j, kCodeClass, "ezg") && (kind == '1' || kind == '6'))
             return true;
+        // After "have" a verb form spelt as the base form ("come", "read") is its participle.
+        if (kind == '6' && At(j, kCodeClass) == 'v')
+            return true;
         return kind == '1' &&
                (At(j, kCodeClass) == '=' || IsClassTE(context, j) != 0 ||
                 (At(j, kCodeClass) == 'a' && NextBreaksGroupOrDeterminer(context, j) != 0) ||
