@@ -1338,6 +1338,22 @@ bool IsUnitOfAge(const SentenceItem &noun) {
            (noun.paradigms[0] == 20 && std::strcmp(noun.text, kMonth.data()) == 0);
 }
 
+// The head of a nominative group that starts at item k: an empty article, "his", "her" or
+// "their" («его», «её», «их», the same in every case), then determiners and adjectives of one
+// reading that have a dative, and the item after them (its noun, or a personal pronoun alone).
+int HeadOfNominativeGroup(TranslationContext &context, int k, int count) {
+    const auto cls = [&](int i) { return ReadItem(context, i).code[kCodeClass]; };
+    if (cls(k) == 't' && std::strcmp(ReadItem(context, k).text, "#") == 0)
+        ++k;
+    if (cls(k) == 's' && IsUndeclinedPossessive(ReadItem(context, k)))
+        ++k;
+    while (
+        k < count && (cls(k) == 's' || cls(k) == 'a') && ReadItem(context, k).paradigms[1] == 0 &&
+        DativeOfNominative(ReadItem(context, k).paradigms[0], ReadItem(context, k).forms[0]) != 0)
+        ++k;
+    return k;
+}
+
 } // namespace
 
 void PutAgeOwnerInDative(TranslationContext &context) {
@@ -1360,17 +1376,7 @@ void PutAgeOwnerInDative(TranslationContext &context) {
             continue;
         // The one whose age it is: an article, determiners and adjectives, then its noun in
         // the nominative, or a personal pronoun alone.
-        int k = start;
-        if (cls(k) == 't' && std::strcmp(ReadItem(context, k).text, "#") == 0)
-            ++k;
-        // "his", "her", "their" are «его», «её», «их» in every case.
-        if (cls(k) == 's' && IsUndeclinedPossessive(ReadItem(context, k)))
-            ++k;
-        while (k < count && in(cls(k), "sa") && single(k) &&
-               DativeOfNominative(ReadItem(context, k).paradigms[0],
-                                  ReadItem(context, k).forms[0]) != 0)
-            ++k;
-        const int owner = k;
+        const int owner = HeadOfNominativeGroup(context, start, count);
         if (owner + 4 > count || !in(cls(owner), "nm") || (cls(owner) == 'm' && owner != start) ||
             (!single(owner) && !described(owner)) ||
             DativeOfNominative(ReadItem(context, owner).paradigms[0],
@@ -1397,8 +1403,8 @@ void PutAgeOwnerInDative(TranslationContext &context) {
                               ReadItem(context, numeral).paradigms[2] == 0;
         if ((cls(owner + 1) != 'v' && !past) || (!present && !past) || !counted ||
             (!single(numeral) && !compound) || cls(years) != 'n' ||
-            !IsUnitOfAge(ReadItem(context, years)) || cls(old) != 'a' || !isOld ||
-            end > count || !in(cls(end), ".!?"))
+            !IsUnitOfAge(ReadItem(context, years)) || cls(old) != 'a' || !isOld || end > count ||
+            !in(cls(end), ".!?"))
             continue;
         const bool describedOwner = described(owner);
         for (int w = start; w <= owner; ++w) {
@@ -1452,16 +1458,7 @@ void PutLikerOfLikedInDative(TranslationContext &context) {
             continue;
         // The liker: an article, determiners and adjectives, then its noun in the nominative,
         // or a personal pronoun alone.
-        int k = start;
-        if (cls(k) == 't' && empty(k))
-            ++k;
-        if (cls(k) == 's' && IsUndeclinedPossessive(ReadItem(context, k)))
-            ++k;
-        while (k < count && in(cls(k), "sa") && single(k) &&
-               DativeOfNominative(ReadItem(context, k).paradigms[0],
-                                  ReadItem(context, k).forms[0]) != 0)
-            ++k;
-        const int liker = k;
+        const int liker = HeadOfNominativeGroup(context, start, count);
         if (liker + 3 > count || !in(cls(liker), "nm") || (cls(liker) == 'm' && liker != start) ||
             !single(liker) ||
             DativeOfNominative(ReadItem(context, liker).paradigms[0],
