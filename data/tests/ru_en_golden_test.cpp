@@ -968,7 +968,7 @@ TEST_F(RuEnTranslation, IsInDictKnowsPereekhatPriletetDutAndPokazat) {
         "прилететь прилетел прилетела прилетели прилетит прилетят прилечу прилетишь дуть дует "
         "дуют дул дула дули дую дуешь показать показал показала показали покажу покажешь "
         "покажет покажем покажете покажут покажи покажите");
-    static constexpr auto kUnknown = platform::oem866("переехил прилетал дуит");
+    static constexpr auto kUnknown = platform::oem866("переехил прилетил дуит");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
@@ -1254,5 +1254,22 @@ TEST_F(RuEnTranslation, GetBasesListsTheBaseOfAnInflectedForm) {
     EXPECT_EQ(buffer, std::string(kSobak.data()) + "\n1\n" + code + std::string(1, '\0'));
 }
 
+// The fifteenth everyday vocabulary: «мышь» and «лошадь» (paradigms 90 and 91, animate, so that
+// the accusative plural is the genitive; «лошадьми»), «гусь» (51), «рот» with the stem рт (79
+// and 81), «листья» (54), «шея» (70), the reflexive «надеяться» read without «сь», «ся», the
+// future of «проиграть» (515) and «включить» (507, «включат»), the present of «молчать» (403)
+// and the past of «исчезнуть» as full forms. The endings of a neighbouring paradigm are no
+// words.
+TEST_F(RuEnTranslation, IsInDictKnowsTheFifteenthEverydayVocabulary) {
+    static constexpr auto kKnown = platform::oem866(
+        "мышь мыши мышью мышей мышам мышами мышах лошадь лошади лошадью лошадей лошадям "
+        "лошадьми лошадях гусь гуся гусем гуси гусей гусям рот рта рту ртом рты ртов листья "
+        "листьев листьям листьями шея шеи шеей шей надеюсь надеешься надеется надеемся "
+        "надеялся проиграю проиграешь проиграла проиграет молчу молчишь молчит молчат "
+        "включу включишь включат включи включил выключи выключила исчез исчезла исчезли");
+    static constexpr auto kUnknown =
+        platform::oem866("мышья лошадов гусов ротом шеёй молчют включят листов");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
 } // namespace
 } // namespace enru
