@@ -1258,17 +1258,20 @@ TEST_F(RuEnTranslation, GetBasesListsTheBaseOfAnInflectedForm) {
 // the accusative plural is the genitive; «лошадьми»), «гусь» (51), «рот» with the stem рт (79
 // and 81), «листья» (54), «шея» (70), the reflexive «надеяться» read without «сь», «ся», the
 // future of «проиграть» (515) and «включить» (507, «включат»), the present of «молчать» (403)
-// and the past of «исчезнуть» as full forms. The endings of a neighbouring paradigm are no
-// words.
+// and the past of «исчезнуть» as full forms, the women of a country (92, animate, «иностранок»),
+// «мешок» with the stem мешк (79 and 80), «строитель» (51). The endings of a neighbouring paradigm
+// are no words.
 TEST_F(RuEnTranslation, IsInDictKnowsTheFifteenthEverydayVocabulary) {
     static constexpr auto kKnown = platform::oem866(
         "мышь мыши мышью мышей мышам мышами мышах лошадь лошади лошадью лошадей лошадям "
         "лошадьми лошадях гусь гуся гусем гуси гусей гусям рот рта рту ртом рты ртов листья "
         "листьев листьям листьями шея шеи шеей шей надеюсь надеешься надеется надеемся "
         "надеялся проиграю проиграешь проиграла проиграет молчу молчишь молчит молчат "
-        "включу включишь включат включи включил выключи выключила исчез исчезла исчезли");
-    static constexpr auto kUnknown =
-        platform::oem866("мышья лошадов гусов ротом шеёй молчют включят листов");
+        "включу включишь включат включи включил выключи выключила исчез исчезла исчезли "
+        "иностранка иностранки иностранку иностранкой иностранок иностранкам англичанок "
+        "француженок мешок мешка мешком мешки мешков строитель строителей строителями");
+    static constexpr auto kUnknown = platform::oem866(
+        "мышья лошадов гусов ротом шеёй молчют включят листов иностранек мешоки строителев");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 } // namespace
