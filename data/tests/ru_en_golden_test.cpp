@@ -1259,7 +1259,9 @@ TEST_F(RuEnTranslation, GetBasesListsTheBaseOfAnInflectedForm) {
 // and 81), «листья» (54), «шея» (70), the reflexive «надеяться» read without «сь», «ся», the
 // future of «проиграть» (515) and «включить» (507, «включат»), the present of «молчать» (403)
 // and the past of «исчезнуть» as full forms, the women of a country (92, animate, «иностранок»),
-// «мешок» with the stem мешк (79 and 80), «строитель» (51). The endings of a neighbouring paradigm
+// «мешок» with the stem мешк (79 and 80), «строитель» (51), the short forms and comparatives of
+// «печальный» (318), «сердитый» (311) and «гладкий» (316), «копить» and «свистеть» with their
+// first person as a full form. The endings of a neighbouring paradigm
 // are no words.
 TEST_F(RuEnTranslation, IsInDictKnowsTheFifteenthEverydayVocabulary) {
     static constexpr auto kKnown = platform::oem866(
@@ -1269,9 +1271,12 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheFifteenthEverydayVocabulary) {
         "надеялся проиграю проиграешь проиграла проиграет молчу молчишь молчит молчат "
         "включу включишь включат включи включил выключи выключила исчез исчезла исчезли "
         "иностранка иностранки иностранку иностранкой иностранок иностранкам англичанок "
-        "француженок мешок мешка мешком мешки мешков строитель строителей строителями");
+        "француженок мешок мешка мешком мешки мешков строитель строителей строителями печальнее "
+        "печальна печальны сердит сердита сердиты гладка гладко коплю копит копят свищу свистит "
+        "свистят посчитаю посчитает посчитали");
     static constexpr auto kUnknown = platform::oem866(
-        "мышья лошадов гусов ротом шеёй молчют включят листов иностранек мешоки строителев");
+        "мышья лошадов гусов ротом шеёй молчют включят листов иностранек мешоки строителев "
+        "сердитее гладкее копют свистют");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 } // namespace
