@@ -1261,7 +1261,8 @@ TEST_F(RuEnTranslation, GetBasesListsTheBaseOfAnInflectedForm) {
 // and the past of «исчезнуть» as full forms, the women of a country (92, animate, «иностранок»),
 // «мешок» with the stem мешк (79 and 80), «строитель» (51), the short forms and comparatives of
 // «печальный» (318), «сердитый» (311) and «гладкий» (316), «копить» and «свистеть» with their
-// first person as a full form. The endings of a neighbouring paradigm
+// first person as a full form, and the words with «ё» in both spellings (the «е» spelling of the
+// instrumental «королём» a full form). The endings of a neighbouring paradigm
 // are no words.
 TEST_F(RuEnTranslation, IsInDictKnowsTheFifteenthEverydayVocabulary) {
     static constexpr auto kKnown = platform::oem866(
@@ -1273,10 +1274,12 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheFifteenthEverydayVocabulary) {
         "иностранка иностранки иностранку иностранкой иностранок иностранкам англичанок "
         "француженок мешок мешка мешком мешки мешков строитель строителей строителями печальнее "
         "печальна печальны сердит сердита сердиты гладка гладко коплю копит копят свищу свистит "
-        "свистят посчитаю посчитает посчитали");
+        "свистят посчитаю посчитает посчитали берёза береза берёзой березой берёз берез "
+        "расчёсок расчесок полётом полетом лётчика летчиками вертолётов вертолетов королём "
+        "королем секретарём секретарем");
     static constexpr auto kUnknown = platform::oem866(
         "мышья лошадов гусов ротом шеёй молчют включят листов иностранек мешоки строителев "
-        "сердитее гладкее копют свистют");
+        "сердитее гладкее копют свистют берёзов расческов лётчикы");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 } // namespace
