@@ -1262,8 +1262,8 @@ TEST_F(RuEnTranslation, GetBasesListsTheBaseOfAnInflectedForm) {
 // «мешок» with the stem мешк (79 and 80), «строитель» (51), the short forms and comparatives of
 // «печальный» (318), «сердитый» (311) and «гладкий» (316), «копить» and «свистеть» with their
 // first person as a full form, and the words with «ё» in both spellings (the «е» spelling of the
-// instrumental «королём» a full form). The endings of a neighbouring paradigm
-// are no words.
+// instrumental «королём» a full form, and of the present «устаёт» of «уставать»). The endings of a
+// neighbouring paradigm are no words.
 TEST_F(RuEnTranslation, IsInDictKnowsTheFifteenthEverydayVocabulary) {
     static constexpr auto kKnown = platform::oem866(
         "мышь мыши мышью мышей мышам мышами мышах лошадь лошади лошадью лошадей лошадям "
@@ -1277,12 +1277,15 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheFifteenthEverydayVocabulary) {
         "свистят посчитаю посчитает посчитали берёза береза берёзой березой берёз берез "
         "расчёсок расчесок полётом полетом лётчика летчиками вертолётов вертолетов королём "
         "королем секретарём секретарем литров метрами граммов пуговицей пуговиц блюд блюдами "
-        "костью костей галстуков тапочек насморком");
+        "костью костей галстуков тапочек насморком снимает надевают постираю поглажу погладил "
+        "сварю сварила пожарю порежу порезала смешаю участвую участвуют побеждает устаю устаёт "
+        "устает устаём устаем устаёте устаете уставал уставая");
     static constexpr auto kUnknown = platform::oem866(
         "мышья лошадов гусов ротом шеёй молчют включят листов иностранек мешоки строителев "
         "сердитее гладкее копют свистют берёзов расческов лётчикы пуговицой блюдов тапочков "
-        "насморки");
+        "насморки поглаживу сварют устаит");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
+
 } // namespace
 } // namespace enru
