@@ -1259,7 +1259,8 @@ TEST_F(RuEnTranslation, GetBasesListsTheBaseOfAnInflectedForm) {
 // and 81), «листья» (54), «шея» (70), the reflexive «надеяться» read without «сь», «ся», the
 // future of «проиграть» (515) and «включить» (507, «включат»), the present of «молчать» (403)
 // and the past of «исчезнуть» as full forms, the women of a country (92, animate, «иностранок»),
-// «мешок» with the stem мешк (79 and 80), «строитель» (51), the short forms and comparatives of
+// «мешок» with the stem мешк (79 and 80), «дворец» with the stem дворц (79 and 81, «дворцом»), the
+// singular-only «хоккей» and «теннис», «строитель» (51), the short forms and comparatives of
 // «печальный» (318), «сердитый» (311) and «гладкий» (316), «копить» and «свистеть» with their
 // first person as a full form, and the words with «ё» in both spellings (the «е» spelling of the
 // instrumental «королём» a full form, and of the present «устаёт» of «уставать»). The endings of a
@@ -1279,11 +1280,12 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheFifteenthEverydayVocabulary) {
         "королем секретарём секретарем литров метрами граммов пуговицей пуговиц блюд блюдами "
         "костью костей галстуков тапочек насморком снимает надевают постираю поглажу погладил "
         "сварю сварила пожарю порежу порезала смешаю участвую участвуют побеждает устаю устаёт "
-        "устает устаём устаем устаёте устаете уставал уставая");
+        "устает устаём устаем устаёте устаете уставал уставая хоккеем игрока игроков тренеров "
+        "голов палаток границей оперой дворец дворца дворцом дворцов шариков");
     static constexpr auto kUnknown = platform::oem866(
         "мышья лошадов гусов ротом шеёй молчют включят листов иностранек мешоки строителев "
         "сердитее гладкее копют свистют берёзов расческов лётчикы пуговицой блюдов тапочков "
-        "насморки поглаживу сварют устаит");
+        "насморки поглаживу сварют устаит хоккеи теннисы дворецы дворцем");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
