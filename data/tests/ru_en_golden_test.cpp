@@ -1261,10 +1261,10 @@ TEST_F(RuEnTranslation, GetBasesListsTheBaseOfAnInflectedForm) {
 // and the past of «исчезнуть» as full forms, the women of a country (92, animate, «иностранок»),
 // «мешок» with the stem мешк (79 and 80), «дворец» with the stem дворц (79 and 81, «дворцом»), the
 // singular-only «хоккей» and «теннис», «строитель» (51), the short forms and comparatives of
-// «печальный» (318), «сердитый» (311) and «гладкий» (316), «копить» and «свистеть» with their
-// first person as a full form, and the words with «ё» in both spellings (the «е» spelling of the
-// instrumental «королём» a full form, and of the present «устаёт» of «уставать»). The endings of a
-// neighbouring paradigm are no words.
+// «печальный» (318), «сердитый» (311), «гладкий» and «строгий» (316, 317), «седой» (305), «копить»
+// and «свистеть» with their first person as a full form, and the words with «ё» in both spellings
+// (the «е» spelling of the instrumental «королём» a full form, and of the present «устаёт» of
+// «уставать»). The endings of a neighbouring paradigm are no words.
 TEST_F(RuEnTranslation, IsInDictKnowsTheFifteenthEverydayVocabulary) {
     static constexpr auto kKnown = platform::oem866(
         "мышь мыши мышью мышей мышам мышами мышах лошадь лошади лошадью лошадей лошадям "
@@ -1281,11 +1281,12 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheFifteenthEverydayVocabulary) {
         "костью костей галстуков тапочек насморком снимает надевают постираю поглажу погладил "
         "сварю сварила пожарю порежу порезала смешаю участвую участвуют побеждает устаю устаёт "
         "устает устаём устаем устаёте устаете уставал уставая хоккеем игрока игроков тренеров "
-        "голов палаток границей оперой дворец дворца дворцом дворцов шариков");
+        "голов палаток границей оперой дворец дворца дворцом дворцов шариков строг строга строги "
+        "строгих лыс лысого седа седы спелы");
     static constexpr auto kUnknown = platform::oem866(
         "мышья лошадов гусов ротом шеёй молчют включят листов иностранек мешоки строителев "
         "сердитее гладкее копют свистют берёзов расческов лётчикы пуговицой блюдов тапочков "
-        "насморки поглаживу сварют устаит хоккеи теннисы дворецы дворцем");
+        "насморки поглаживу сварют устаит хоккеи теннисы дворецы дворцем строгее строгый");
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
