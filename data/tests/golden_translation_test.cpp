@@ -683,6 +683,22 @@ TEST_F(EnRuTranslation, HaveBeforeItsSubjectAndABaseFormParticipleAsksThePerfect
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A negated "did" asks with «разве» only as a yes-no question: after a question word the
+// question asks for that word.
+TEST_F(EnRuTranslation, ANegatedQuestionOfDoTakesReallyOnlyWithoutAQuestionWord) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Why didn't you feed the cat?", "Почему вы не кормили кошку?"},
+        {"Where didn't you look?", "Где вы не смотрели?"},
+        {"Didn't you feed the cat?", "Разве вы не кормили кошку?"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // "never" inside the perfect denies the act at any time: the imperfective past («никогда не
 // приходила»), in a statement and in a question; "not" keeps the perfective of a result.
 TEST_F(EnRuTranslation, ThePerfectWithNeverTakesTheImperfectivePast) {

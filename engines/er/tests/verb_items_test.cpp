@@ -145,6 +145,40 @@ TEST_F(VerbItems, HaveMovesBehindItsSubjectBeforeABaseFormParticiple) {
     }
 }
 
+// A negated "did" before its subject asks with «разве» only as a yes-no question; a question
+// word before it ("why", "where") or "when" asks for itself, and the subject keeps its text
+// ("Why didn't you feed the cat?" «Почему вы не кормили кошку?»).
+TEST_F(VerbItems, OnlyAYesNoQuestionOfANegatedDoTakesReally) {
+    Straight({2, 7});
+    struct Case {
+        const char *name;
+        std::string wordCode;
+        std::string wantSubject;
+    };
+    const Case cases[] = {
+        {"didn't you feed", "", RU("разве вы#")},
+        {"why didn't you feed", Code("d0"), RU("вы#")},
+        {"when didn't you feed", Code("j0"), RU("вы#")},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        if (row.wordCode.empty())
+            Sentence({{Code("v3003"), RU("не#"), kFixed},
+                      {Code("m"), RU("вы#"), kFixed},
+                      {Code("v"), RU("корм#"), {450, 2}},
+                      {Code("?"), "?#", kFixed}});
+        else
+            Sentence({{row.wordCode, RU("почему#"), kFixed},
+                      {Code("v3003"), RU("не#"), kFixed},
+                      {Code("m"), RU("вы#"), kFixed},
+                      {Code("v"), RU("корм#"), {450, 2}},
+                      {Code("?"), "?#", kFixed}});
+        const std::int16_t verb = row.wordCode.empty() ? 1 : 2;
+        Verb(verb);
+        EXPECT_EQ(TextOf(verb), row.wantSubject);
+    }
+}
+
 // "be" before a subject and an adjective asks whether the thing is so: «действительно ли» goes
 // before the subject. A question word before "be" asks for itself, and the subject keeps its
 // own text ("Why are the trees green?" «Почему деревья зелёные?»).

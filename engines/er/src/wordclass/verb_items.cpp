@@ -195,8 +195,10 @@ private:
         std::memcpy(moved->forms, saved.forms, sizeof moved->forms);
 
         const bool question = IsQuestionAhead(context, c) != 0;
+        // «разве» asks a negated yes-no question; after a question word ("why", "where",
+        // "when", "how") the question asks for that word («Почему вы не кормили кошку?»).
         if (std::strncmp(Text(j - 1), kNot.data(), 2) == 0 && question &&
-            At(c - 1, kCodeClass) != 'j') {
+            !AtIn(c - 1, kCodeClass, "jd")) {
             PrefixEachGroup(context, c, kReally.data());
         } else if ((At(j, kCodeClass) == 'a' || IsClassTE(context, j) != 0 ||
                     At(j, kCodeFeature) == '8') &&
