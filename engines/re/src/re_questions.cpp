@@ -415,8 +415,12 @@ void AddBeToPredicativeAdjective(TranslationContext &context) {
         int after = a + 1;
         while (after < count && IsClauseEndTimeWord(*context.words->Node(after)))
             ++after;
+        // The predicate ends its sentence, or its clause where a comma and a verb follow
+        // («Книга интересная, прочитай её.»).
         const char end = WordClassOf(*context.words->Node(after));
-        if (WordClassOf(adjective) != 'a' || (end != '.' && end != '!') ||
+        const bool clauseEnd =
+            end == ',' && after + 1 <= count && WordClassOf(*context.words->Node(after + 1)) == 'v';
+        if (WordClassOf(adjective) != 'a' || (end != '.' && end != '!' && !clauseEnd) ||
             adjective.codeString[rupair::ru::adjective::kKind] != '0' ||
             adjective.codeString[4] == 't')
             continue;
