@@ -2479,6 +2479,44 @@ TEST_F(VerbTransfer, PredicativeAdjectiveTakesBeBeforeACommaAndAVerb) {
     }
 }
 
+// «Он хороший игрок.», «Они врачи.»: a nominative noun after a pronoun subject, with or without
+// adjectives before it, is the predicate and gives the pronoun "be"; a question, a noun in
+// another case and a verb after the noun keep the words.
+TEST_F(VerbTransfer, NounPredicateAfterAPronounTakesBe) {
+    const std::string attribute = std::string("a1tm000") + platform::oem866("б").data();
+    const Word he{"m13m", {{kFixedText, "he", 0}}};
+    const Word good{attribute, {{kAdjectiveParadigm, "good", 1}}};
+    const Word player{"n10m", {{kNounParadigm, "player", 1}}};
+    const Word playerAccusative{"n40m", {{kNounParadigm, "player", 1}}};
+    const Word slept{"v3pe", {{kVerbParadigm, "slep", 4}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Word question{"?", {{kFixedText, "?", 0}}};
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        bool be; // whether the pronoun takes "be"
+    };
+    const Case cases[] = {
+        {"a noun", {he, player, stop}, true},
+        {"an adjective and a noun", {he, good, player, stop}, true},
+        {"a question", {he, good, player, question}, false},
+        {"a noun in another case", {he, playerAccusative, stop}, false},
+        {"a verb after the noun", {he, player, slept, stop}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        AddBeToPredicativeAdjective(context);
+        ASSERT_EQ(Node(1).Reading(0)->GetCount(), c.be ? 2 : 1);
+        for (int w = 2; w <= Count(); ++w)
+            EXPECT_EQ(Node(w).Reading(0)->GetCount(), 1) << w;
+        if (c.be) {
+            EXPECT_STREQ(Node(1).Reading(0)->Variant(1)->text.data(), "is");
+        }
+    }
+}
+
 // «Мне холодно.», «Им было скучно.»: a dative pronoun before a state a person feels is the subject
 // of "be" in its person, number and tense, and the state the adjective of the person ("bored"
 // for "boring"); a state of the weather only, a question, a noun and a word after the state keep
