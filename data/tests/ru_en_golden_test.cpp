@@ -1295,5 +1295,14 @@ TEST_F(RuEnTranslation, IsInDictKnowsTheFifteenthEverydayVocabulary) {
     ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
 }
 
+// The words of the sixteenth everyday trial: «сдача» in its cases, the imperatives of «закрыть»
+// and «каждые»; forms no paradigm gives are unknown.
+TEST_F(RuEnTranslation, IsInDictKnowsTheSixteenthEverydayVocabulary) {
+    static constexpr auto kKnown =
+        platform::oem866("сдача сдачи сдаче сдачу сдачей закрой закройте каждые");
+    static constexpr auto kUnknown = platform::oem866("сдачы сдачов сдачой закройи каждыи");
+    ExpectKnownAndUnknown(kKnown.data(), kUnknown.data());
+}
+
 } // namespace
 } // namespace enru

@@ -409,14 +409,37 @@ void AddBeToPredicativeAdjective(TranslationContext &context) {
             ++a;
         if (a + 1 > count)
             continue;
+        // After a pronoun the predicate may be a noun in the nominative, with its adjectives
+        // before it («Он хороший игрок.» "He is a good player.").
+        if (noun == 0) {
+            int p = a;
+            while (p < count && WordClassOf(*context.words->Node(p)) == 'a')
+                ++p;
+            const WordNode &predicate = *context.words->Node(p);
+            int behind = p + 1;
+            while (behind < count && IsClauseEndTimeWord(*context.words->Node(behind)))
+                ++behind;
+            const char close = behind <= count ? WordClassOf(*context.words->Node(behind)) : 0;
+            if (WordClassOf(predicate) == 'n' &&
+                IsNominativeLetter(predicate.codeString[rupair::ru::kCase]) &&
+                (close == '.' || close == '!')) {
+                rupair::AddVariantToReading(head, 0, kFixedTextParadigm, 0, BeFormFor(subject), 1,
+                                            Markers());
+                continue;
+            }
+        }
         const WordNode &adjective = *context.words->Node(a);
         // Time words the clause end took may follow it («Погода сегодня хорошая.» "The weather
         // is good today.").
         int after = a + 1;
         while (after < count && IsClauseEndTimeWord(*context.words->Node(after)))
             ++after;
+        // The predicate ends its sentence, or its clause where a comma and a verb follow
+        // («Книга интересная, прочитай её.»).
         const char end = WordClassOf(*context.words->Node(after));
-        if (WordClassOf(adjective) != 'a' || (end != '.' && end != '!') ||
+        const bool clauseEnd =
+            end == ',' && after + 1 <= count && WordClassOf(*context.words->Node(after + 1)) == 'v';
+        if (WordClassOf(adjective) != 'a' || (end != '.' && end != '!' && !clauseEnd) ||
             adjective.codeString[rupair::ru::adjective::kKind] != '0' ||
             adjective.codeString[4] == 't')
             continue;

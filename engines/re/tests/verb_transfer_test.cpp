@@ -2447,6 +2447,76 @@ TEST_F(VerbTransfer, PredicativeAdjectiveTakesBeBesideTimeWords) {
     }
 }
 
+// «Книга интересная, прочитай её.»: a predicate adjective that ends its clause at a comma before
+// a verb takes "be" as at the sentence end; a comma before another adjective does not.
+TEST_F(VerbTransfer, PredicativeAdjectiveTakesBeBeforeACommaAndAVerb) {
+    const std::string adjective = std::string("a1tf000") + platform::oem866("б").data();
+    const Word book{"n10f", {{kNounParadigm, "book", 1}}};
+    const Word interesting{adjective, {{kAdjectiveParadigm, "interesting", 1}}};
+    const Word comma{",", {{kFixedText, ",", 0}}};
+    const Word read{"vfre00400", {{kVerbParadigm, "read", 1}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        int beAfter; // the word whose reading takes "be", 0 none
+    };
+    const Case cases[] = {
+        {"a comma and an imperative", {book, interesting, comma, read, stop}, 1},
+        {"a comma and an adjective", {book, interesting, comma, interesting, stop}, 0},
+        {"a comma at the end", {book, interesting, comma}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        AddBeToPredicativeAdjective(context);
+        for (int w = 1; w <= Count(); ++w)
+            EXPECT_EQ(Node(w).Reading(0)->GetCount(), w == c.beAfter ? 2 : 1) << w;
+        if (c.beAfter != 0) {
+            EXPECT_STREQ(Node(c.beAfter).Reading(0)->Variant(1)->text.data(), "is");
+        }
+    }
+}
+
+// «Он хороший игрок.», «Они врачи.»: a nominative noun after a pronoun subject, with or without
+// adjectives before it, is the predicate and gives the pronoun "be"; a question, a noun in
+// another case and a verb after the noun keep the words.
+TEST_F(VerbTransfer, NounPredicateAfterAPronounTakesBe) {
+    const std::string attribute = std::string("a1tm000") + platform::oem866("б").data();
+    const Word he{"m13m", {{kFixedText, "he", 0}}};
+    const Word good{attribute, {{kAdjectiveParadigm, "good", 1}}};
+    const Word player{"n10m", {{kNounParadigm, "player", 1}}};
+    const Word playerAccusative{"n40m", {{kNounParadigm, "player", 1}}};
+    const Word slept{"v3pe", {{kVerbParadigm, "slep", 4}}};
+    const Word stop{".", {{kFixedText, ".", 0}}};
+    const Word question{"?", {{kFixedText, "?", 0}}};
+    struct Case {
+        const char *name;
+        std::vector<Word> words;
+        bool be; // whether the pronoun takes "be"
+    };
+    const Case cases[] = {
+        {"a noun", {he, player, stop}, true},
+        {"an adjective and a noun", {he, good, player, stop}, true},
+        {"a question", {he, good, player, question}, false},
+        {"a noun in another case", {he, playerAccusative, stop}, false},
+        {"a verb after the noun", {he, player, slept, stop}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddWords(c.words);
+        AddBeToPredicativeAdjective(context);
+        ASSERT_EQ(Node(1).Reading(0)->GetCount(), c.be ? 2 : 1);
+        for (int w = 2; w <= Count(); ++w)
+            EXPECT_EQ(Node(w).Reading(0)->GetCount(), 1) << w;
+        if (c.be) {
+            EXPECT_STREQ(Node(1).Reading(0)->Variant(1)->text.data(), "is");
+        }
+    }
+}
+
 // «Мне холодно.», «Им было скучно.»: a dative pronoun before a state a person feels is the subject
 // of "be" in its person, number and tense, and the state the adjective of the person ("bored"
 // for "boring"); a state of the weather only, a question, a noun and a word after the state keep
