@@ -80,6 +80,26 @@ TEST_F(EnRuTranslation, CommandsBeforeAFullStop) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// "please" that opens a request takes the comma Russian writes before the verb, whether or not
+// the verb has a phrase of "please"; a comma the user gave stays the only one, and "please"
+// at the end keeps the comma before it.
+TEST_F(EnRuTranslation, PleaseBeforeARequestTakesAComma) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Please answer the letter.", "Пожалуйста, ответьте на письмо."},
+        {"Please stand up.", "Пожалуйста, встаньте."},
+        {"Please call me.", "Пожалуйста, позвоните мне."},
+        {"Please, answer the letter.", "Пожалуйста, ответьте на письмо."},
+        {"Answer the letter, please.", "Ответьте на письмо, пожалуйста."},
+        {"Please do.", "Пожалуйста."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // A noun owner of "have" is the possession of «у»: the owner in the genitive, «есть» (none before
 // a thing counted or described) or the past of «быть» agreeing with the thing owned, which is the
 // nominative subject, in a statement and in a question of "do"; under a negation «нет» or «не
