@@ -100,6 +100,23 @@ TEST_F(EnRuTranslation, PleaseBeforeARequestTakesAComma) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// A pronoun after a verb whose phrase ends in a preposition takes «н», as after a preposition
+// of its own: «в него», «на неё», «в них»; a pronoun of the first or second person has none.
+TEST_F(EnRuTranslation, APronounAfterAPhraseEndingInAPrepositionTakesN) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"We believed in him.", "Мы верили в него."},
+        {"I look at him.", "Я смотрю на него."},
+        {"She looked at them.", "Она смотрела на них."},
+        {"I believe in you.", "Я верю в вас."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // A noun owner of "have" is the possession of «у»: the owner in the genitive, «есть» (none before
 // a thing counted or described) or the past of «быть» agreeing with the thing owned, which is the
 // nominative subject, in a statement and in a question of "do"; under a negation «нет» or «не
