@@ -92,6 +92,7 @@ TEST_F(EnRuTranslation, PleaseBeforeARequestTakesAComma) {
         {"Please answer the letter.", "Пожалуйста, ответьте на письмо."},
         {"Please stand up.", "Пожалуйста, встаньте."},
         {"Please call me.", "Пожалуйста, позвоните мне."},
+        {"Please do not steal.", "Пожалуйста, не крадите."},
         {"Please, answer the letter.", "Пожалуйста, ответьте на письмо."},
         {"Answer the letter, please.", "Ответьте на письмо, пожалуйста."},
         {"Please do.", "Пожалуйста."},

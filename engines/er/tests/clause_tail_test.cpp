@@ -1977,6 +1977,15 @@ TEST_F(ClauseTail, PleaseBeforeTheVerbOfARequestTakesAComma) {
         PutCommaAfterPlease(*context);
         EXPECT_EQ(TextOf(2), c.want) << c.name;
     }
+    // "Please do not steal.": the «не» and the emptied item of "do" stand between, and the
+    // verb's own item has an empty stem.
+    Items({{Code("d"), RU("пожалуйста#"), {{kFixedTextParadigm, 0}}},
+           {Code("v"), RU("не#"), {{kFixedTextParadigm, 0}}},
+           {Code("f"), "@#", {{kFixedTextParadigm, 0}}},
+           {Code("v"), "#", {{530, 2}}},
+           {Code("."), ".#"}});
+    PutCommaAfterPlease(*context);
+    EXPECT_EQ(TextOf(1), RU("пожалуйста,#"));
     // A comma the user gave stays the only one.
     Items({{Code("d"), RU("пожалуйста#"), {{kFixedTextParadigm, 0}}},
            {Code(","), ",#"},

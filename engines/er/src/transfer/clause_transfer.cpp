@@ -1718,13 +1718,15 @@ void PutCommaAfterPlease(TranslationContext &context) {
             please->paradigms[0] != kFixedTextParadigm ||
             std::strcmp(please->text, kPleaseText.data()) != 0)
             continue;
-        // The «не» of a negated request, and the empty items of "do" before it, come between.
+        // The «не» of a negated request and the emptied fixed items of "do" and "not" come
+        // between; a verb's own item may have an empty stem.
         int verb = k + 1;
         while (verb < count) {
             const SentenceItem &next = ReadItem(context, verb);
             const bool empty =
                 std::strcmp(next.text, "#") == 0 || std::strcmp(next.text, "@#") == 0;
-            if (!empty && std::strcmp(next.text, kNot.data()) != 0)
+            if (next.paradigms[0] != kFixedTextParadigm ||
+                (!empty && std::strcmp(next.text, kNot.data()) != 0))
                 break;
             ++verb;
         }
