@@ -118,6 +118,25 @@ TEST_F(EnRuTranslation, APronounAfterAPhraseEndingInAPrepositionTakesN) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// "at" after "be" before a person is «у» with the genitive; before a place it stays «в» or «на»
+// with the prepositional, and after another verb it is what that verb governs.
+TEST_F(EnRuTranslation, AtAfterBeBeforeAPersonIsU) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"The dog is at the vet.", "Собака у ветеринара."},
+        {"She is at the doctor.", "Она у врача."},
+        {"He was at the dentist.", "Он был у стоматолога."},
+        {"The children are at the camp.", "Дети в лагере."},
+        {"She is at the station.", "Она на станции."},
+        {"I looked at the teacher.", "Я смотрел на учителя."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // A noun owner of "have" is the possession of «у»: the owner in the genitive, «есть» (none before
 // a thing counted or described) or the past of «быть» agreeing with the thing owned, which is the
 // nominative subject, in a statement and in a question of "do"; under a negation «нет» or «не
