@@ -80,6 +80,63 @@ TEST_F(EnRuTranslation, CommandsBeforeAFullStop) {
         EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
 }
 
+// "please" that opens a request takes the comma Russian writes before the verb, whether or not
+// the verb has a phrase of "please"; a comma the user gave stays the only one, and "please"
+// at the end keeps the comma before it.
+TEST_F(EnRuTranslation, PleaseBeforeARequestTakesAComma) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"Please answer the letter.", "Пожалуйста, ответьте на письмо."},
+        {"Please stand up.", "Пожалуйста, встаньте."},
+        {"Please call me.", "Пожалуйста, позвоните мне."},
+        {"Please do not steal.", "Пожалуйста, не крадите."},
+        {"Please, answer the letter.", "Пожалуйста, ответьте на письмо."},
+        {"Answer the letter, please.", "Ответьте на письмо, пожалуйста."},
+        {"Please do.", "Пожалуйста."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// A pronoun after a verb whose phrase ends in a preposition takes «н», as after a preposition
+// of its own: «в него», «на неё», «в них»; a pronoun of the first or second person has none.
+TEST_F(EnRuTranslation, APronounAfterAPhraseEndingInAPrepositionTakesN) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"We believed in him.", "Мы верили в него."},
+        {"I look at him.", "Я смотрю на него."},
+        {"She looked at them.", "Она смотрела на них."},
+        {"I believe in you.", "Я верю в вас."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
+// "at" after "be" before a person is «у» with the genitive; before a place it stays «в» or «на»
+// with the prepositional, and after another verb it is what that verb governs.
+TEST_F(EnRuTranslation, AtAfterBeBeforeAPersonIsU) {
+    struct Case {
+        std::string text;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"The dog is at the vet.", "Собака у ветеринара."},
+        {"She is at the doctor.", "Она у врача."},
+        {"He was at the dentist.", "Он был у стоматолога."},
+        {"The children are at the camp.", "Дети в лагере."},
+        {"She is at the station.", "Она на станции."},
+        {"I looked at the teacher.", "Я смотрел на учителя."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Translate(*device.Direction(), c.text), c.want) << c.text;
+}
+
 // A noun owner of "have" is the possession of «у»: the owner in the genitive, «есть» (none before
 // a thing counted or described) or the past of «быть» agreeing with the thing owned, which is the
 // nominative subject, in a statement and in a question of "do"; under a negation «нет» or «не

@@ -47,6 +47,7 @@ struct Stages : tvframe::ContextStages<TranslationContext, &AssembleOutput> {
         PutLikerOfLikedInDative(context);
         UseShortFormInBeQuestion(context);
         PutCommaBeforeButOrThan(context);
+        PutCommaAfterPlease(context);
         PutVeryMuchBeforeTheVerb(context);
         PutAdverbBeforeNegatedPassiveBe(context);
         PutAdjectiveInPlaceOfOne(context);

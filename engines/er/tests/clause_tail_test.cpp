@@ -1951,5 +1951,49 @@ TEST_F(Inversion, SecondWordWithoutAFreePartLeavesThePairsInBounds) {
     EXPECT_EQ(PairsOf(3), Pairs({}));
 }
 
+// "Please answer the letter.": «пожалуйста» that opens a request takes a comma before its verb;
+// after a comma of its own, before a noun, or inside a sentence it stays as it is.
+TEST_F(ClauseTail, PleaseBeforeTheVerbOfARequestTakesAComma) {
+    struct Case {
+        const char *name;
+        bool sentenceStart; // a full stop before «пожалуйста»
+        bool verbAfter;     // the verb right after it, else a noun
+        std::string want;
+    };
+    const Case cases[] = {
+        {"a request", true, true, RU("пожалуйста,#")},
+        {"before a noun", true, false, RU("пожалуйста#")},
+        {"inside a sentence", false, true, RU("пожалуйста#")},
+    };
+    for (const Case &c : cases) {
+        Items({{c.sentenceStart ? Code(".") : Code("n"),
+                c.sentenceStart ? ".#" : RU("мам#"),
+                {{c.sentenceStart ? kFixedTextParadigm : std::int16_t{6}, 1}}},
+               {Code("d"), RU("пожалуйста#"), {{kFixedTextParadigm, 0}}},
+               {c.verbAfter ? Code("v") : Code("n"),
+                c.verbAfter ? RU("ответ#") : RU("чай#"),
+                {{c.verbAfter ? std::int16_t{447} : std::int16_t{1}, 2}}},
+               {Code("."), ".#"}});
+        PutCommaAfterPlease(*context);
+        EXPECT_EQ(TextOf(2), c.want) << c.name;
+    }
+    // "Please do not steal.": the «не» and the emptied item of "do" stand between, and the
+    // verb's own item has an empty stem.
+    Items({{Code("d"), RU("пожалуйста#"), {{kFixedTextParadigm, 0}}},
+           {Code("v"), RU("не#"), {{kFixedTextParadigm, 0}}},
+           {Code("f"), "@#", {{kFixedTextParadigm, 0}}},
+           {Code("v"), "#", {{530, 2}}},
+           {Code("."), ".#"}});
+    PutCommaAfterPlease(*context);
+    EXPECT_EQ(TextOf(1), RU("пожалуйста,#"));
+    // A comma the user gave stays the only one.
+    Items({{Code("d"), RU("пожалуйста#"), {{kFixedTextParadigm, 0}}},
+           {Code(","), ",#"},
+           {Code("v"), RU("ответ#"), {{447, 2}}},
+           {Code("."), ".#"}});
+    PutCommaAfterPlease(*context);
+    EXPECT_EQ(TextOf(1), RU("пожалуйста#"));
+}
+
 } // namespace
 } // namespace erxlat::testing

@@ -46,6 +46,34 @@ TEST_F(PronounGroup, NAfterAPrepositionOnlyInTheObliqueCasesBesidesThePrepositio
     }
 }
 
+// "We believed in him.", "I look at him.": a verb whose phrase ends in a fixed preposition
+// («вер&в#», «смотр&на#») gives the pronoun after it its «н» as a preposition item does; a
+// verb without one, a phrase ending in another word, and a noun before the pronoun do not.
+TEST_F(PronounGroup, NAfterAPhraseThatEndsInAPreposition) {
+    struct Case {
+        const char *name;
+        std::string before;
+        std::string beforeCode;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"believe in", RU("вер&в#"), Code("v"), RU("н#")},
+        {"look at", RU("смотр&на#"), Code("v"), RU("н#")},
+        {"a phrase of two words", RU("рядом&с#"), Code("v"), RU("н#")},
+        {"a phrase ending in another word", RU("вер&всё#"), Code("v"), "#"},
+        {"a verb alone", RU("вер#"), Code("v"), "#"},
+        {"a noun", RU("сад&в#"), Code("n"), "#"},
+    };
+    for (const Case &c : cases) {
+        Items({{c.beforeCode, c.before, {{403, 10}, {kFixedTextParadigm, 0}}},
+               {Code("m"), "#", {{194, 1}}},
+               {Code("."), ".#"}});
+        Groups({1, 2, 3});
+        Transfer(2, 3);
+        EXPECT_EQ(TextOf(2), c.want) << c.name;
+    }
+}
+
 TEST_F(PronounGroup, PrepositionsTakeTheirOFormBeforeParadigm257) {
     struct Case {
         std::string preposition;

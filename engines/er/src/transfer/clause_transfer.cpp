@@ -1698,6 +1698,43 @@ void PutCommaBeforeButOrThan(TranslationContext &context) {
     }
 }
 
+void PutCommaAfterPlease(TranslationContext &context) {
+    // The verbs' paradigms lie between these numbers; a fixed «не» may stand before the verb.
+    static constexpr std::int16_t kFirstVerbParadigm = 400;
+    static constexpr std::int16_t kPastVerbParadigms = 800;
+    static constexpr auto kPleaseText = Ru("пожалуйста#");
+    static constexpr auto kPleaseComma = Ru("пожалуйста,#");
+    static constexpr auto kNot = Ru("не#");
+    const int count = context.itemCount;
+    const auto isVerb = [&](int k) {
+        const SentenceItem &item = ReadItem(context, k);
+        return item.paradigms[0] >= kFirstVerbParadigm && item.paradigms[0] < kPastVerbParadigms;
+    };
+    for (int k = 1; k + 1 <= count; ++k) {
+        if (k > 1 && std::strchr(".!?;:(", ReadItem(context, k - 1).code[kCodeClass]) == nullptr)
+            continue;
+        SentenceItem *please = WritableItem(context, k);
+        if (please == nullptr || please->code[kCodeClass] != 'd' ||
+            please->paradigms[0] != kFixedTextParadigm ||
+            std::strcmp(please->text, kPleaseText.data()) != 0)
+            continue;
+        // The «не» of a negated request and the emptied fixed items of "do" and "not" come
+        // between; a verb's own item may have an empty stem.
+        int verb = k + 1;
+        while (verb < count) {
+            const SentenceItem &next = ReadItem(context, verb);
+            const bool empty =
+                std::strcmp(next.text, "#") == 0 || std::strcmp(next.text, "@#") == 0;
+            if (next.paradigms[0] != kFixedTextParadigm ||
+                (!empty && std::strcmp(next.text, kNot.data()) != 0))
+                break;
+            ++verb;
+        }
+        if (isVerb(verb))
+            rupair::CopyString(kPleaseComma.data(), please->text, kItemTextLength);
+    }
+}
+
 void PutVeryMuchBeforeTheVerb(TranslationContext &context) {
     const int count = context.itemCount;
     const auto cls = [&](int k) { return ReadItem(context, k).code[kCodeClass]; };

@@ -53,6 +53,10 @@ void UseShortFormInBeQuestion(TranslationContext &context);
 // "old but good", "older than me": Russian writes a comma before «но» and before the «чем» of a
 // comparison («стар, но хорош», «старше, чем я»).
 void PutCommaBeforeButOrThan(TranslationContext &context);
+// "Please answer the letter.", "Please stand up.": «пожалуйста» that opens a request before its
+// verb takes a comma, as Russian writes it («Пожалуйста, ответьте на письмо»); a comma the user
+// gave, or a verb of a phrase that carries it, is left as it is.
+void PutCommaAfterPlease(TranslationContext &context);
 // "I like this song very much.": «очень много» after the object of the sentence's one verb is
 // «очень» before the verb («Я очень люблю эту песню»).
 void PutVeryMuchBeforeTheVerb(TranslationContext &context);

@@ -700,6 +700,14 @@ private:
             return Outcome::Close;
         if (NounLike()) {
             const unsigned char n6 = At(N, en::noun::kLexicalSubclass);
+            // "at" (the reading of the accusative) after "be" (the group code "v3e", present and
+            // past) before a person is where that person works or lives: «у» with the genitive
+            // («Собака у ветеринара»).
+            if (At(P, en::preposition::kCase) == '3' && V(1) == '3' && V(2) == 'e' && Is(N, 'n') &&
+                At(N, 8) == 'p') {
+                Render('1', Ru("у#"));
+                return Outcome::Close;
+            }
             if (n6 == 'f')
                 Render('3', Ru("за#"));
             else if (InSet(n6, Ru("1aй")))

@@ -28,6 +28,34 @@ bool Is(const TranslationContext &c, int item, unsigned char cls) {
     return CodeAt(c, item, kCodeClass) == cls;
 }
 
+// The prepositions after which «его», «её», «их» take «н» («в него», «на неё», «с ними»).
+constexpr OemText kNPrepositions[] = {
+    Ru("в"),      Ru("во"),    Ru("на"),    Ru("с"),     Ru("со"),    Ru("к"),      Ru("ко"),
+    Ru("у"),      Ru("о"),     Ru("об"),    Ru("обо"),   Ru("за"),    Ru("под"),    Ru("над"),
+    Ru("для"),    Ru("от"),    Ru("до"),    Ru("из"),    Ru("без"),   Ru("про"),    Ru("через"),
+    Ru("при"),    Ru("по"),    Ru("перед"), Ru("между"), Ru("около"), Ru("вокруг"), Ru("после"),
+    Ru("против"), Ru("среди"), Ru("возле"), Ru("мимо")};
+
+// A verb of a phrase whose Russian ends in a fixed preposition («верить в», «смотреть на»):
+// the text's last part, after '&' or a space and before '#', is one of the prepositions above.
+bool EndsInPreposition(const SentenceItem &verb) {
+    if (verb.code[kCodeClass] != 'v')
+        return false;
+    const char *end = std::strrchr(verb.text, '#');
+    if (end == nullptr)
+        return false;
+    const char *start = end;
+    while (start > verb.text && start[-1] != '&' && start[-1] != ' ')
+        --start;
+    if (start == verb.text)
+        return false;
+    const std::string word(start, end);
+    for (const OemText &preposition : kNPrepositions)
+        if (word == preposition.data())
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::int16_t TransferPronounGroup(TranslationContext &context, int group, int caseNo, int endItem,
@@ -67,7 +95,8 @@ std::int16_t TransferPronounGroup(TranslationContext &context, int group, int ca
         const char *before = TextOf(c, h - 1);
         const bool realPreposition =
             prepositionBefore && std::strcmp(before, "@#") != 0 && std::strcmp(before, "#") != 0;
-        if (realPreposition || (prepText != nullptr && prepText[0] != 0)) {
+        if (realPreposition || (prepText != nullptr && prepText[0] != 0) ||
+            (h > 1 && EndsInPreposition(ReadItem(c, h - 1)))) {
             const char *rest = head->text[0] == '@' ? head->text + 1 : head->text;
             char text[kItemTextLength + 1];
             rupair::ConcatStrings(Ru("н").data(), rest, text, kItemTextLength);
