@@ -2416,13 +2416,17 @@ namespace {
 
 // «Сегодня погода хорошая.», «Погода сегодня хорошая.» (whose "today" the clause end took):
 // time words before the subject or after the adjective leave the predicate its "be"; another
-// word after the adjective does not.
-TEST_F(VerbTransfer, PredicativeAdjectiveTakesBeBesideTimeWords) {
+// word after the adjective does not. «Книга интересная, прочитай её.»: a predicate adjective
+// that ends its clause at a comma before a verb takes "be" as at the sentence end; a comma
+// before another adjective, or at the end, does not.
+TEST_F(VerbTransfer, PredicativeAdjectiveTakesBeBesideTimeWordsAndBeforeACommaAndAVerb) {
     const std::string adjective = std::string("a1tf000") + platform::oem866("б").data();
     const Word today{"j0", {{kFixedText, "today", 0}}};
     const Word weather{"n10f", {{kNounParadigm, "weather", 1}}};
     const Word good{adjective, {{kAdjectiveParadigm, "good", 1}}};
     const Word slept{"v3pe", {{kVerbParadigm, "slep", 4}}};
+    const Word comma{",", {{kFixedText, ",", 0}}};
+    const Word read{"vfre00400", {{kVerbParadigm, "read", 1}}};
     const Word stop{".", {{kFixedText, ".", 0}}};
     struct Case {
         const char *name;
@@ -2433,38 +2437,9 @@ TEST_F(VerbTransfer, PredicativeAdjectiveTakesBeBesideTimeWords) {
         {"a time word first", {today, weather, good, stop}, 2},
         {"a time word behind the adjective", {weather, good, today, stop}, 1},
         {"a verb behind the adjective", {weather, good, slept, stop}, 0},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        Restart();
-        AddWords(c.words);
-        AddBeToPredicativeAdjective(context);
-        for (int w = 1; w <= Count(); ++w)
-            EXPECT_EQ(Node(w).Reading(0)->GetCount(), w == c.beAfter ? 2 : 1) << w;
-        if (c.beAfter != 0) {
-            EXPECT_STREQ(Node(c.beAfter).Reading(0)->Variant(1)->text.data(), "is");
-        }
-    }
-}
-
-// «Книга интересная, прочитай её.»: a predicate adjective that ends its clause at a comma before
-// a verb takes "be" as at the sentence end; a comma before another adjective does not.
-TEST_F(VerbTransfer, PredicativeAdjectiveTakesBeBeforeACommaAndAVerb) {
-    const std::string adjective = std::string("a1tf000") + platform::oem866("б").data();
-    const Word book{"n10f", {{kNounParadigm, "book", 1}}};
-    const Word interesting{adjective, {{kAdjectiveParadigm, "interesting", 1}}};
-    const Word comma{",", {{kFixedText, ",", 0}}};
-    const Word read{"vfre00400", {{kVerbParadigm, "read", 1}}};
-    const Word stop{".", {{kFixedText, ".", 0}}};
-    struct Case {
-        const char *name;
-        std::vector<Word> words;
-        int beAfter; // the word whose reading takes "be", 0 none
-    };
-    const Case cases[] = {
-        {"a comma and an imperative", {book, interesting, comma, read, stop}, 1},
-        {"a comma and an adjective", {book, interesting, comma, interesting, stop}, 0},
-        {"a comma at the end", {book, interesting, comma}, 0},
+        {"a comma and an imperative", {weather, good, comma, read, stop}, 1},
+        {"a comma and an adjective", {weather, good, comma, good, stop}, 0},
+        {"a comma at the end", {weather, good, comma}, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
