@@ -5,6 +5,8 @@
 
 #include "re_context.h"
 
+#include <string_view>
+
 #include "rupair/code_positions.h"
 #include "rupair/word_list.h"
 
@@ -18,6 +20,11 @@ inline char WordClassOf(const rupair::WordNode &node) {
 }
 inline bool IsSentenceEndClass(char c) {
     return c == '.' || c == '?' || c == '!';
+}
+// The word's token is one of two spellings (the small one and the one that opens a sentence).
+inline bool TokenIs(const rupair::WordNode &node, std::string_view lower, std::string_view upper) {
+    const std::string_view token(node.tokenText.data());
+    return token == lower || token == upper;
 }
 // The form of "be" ("am", "are", "is") for the subject of a clause without a verb.
 const char *BeFormFor(const rupair::WordNode &subject);

@@ -868,7 +868,7 @@ void AskHowManyOwnerHas(TranslationContext &context) {
             return std::string_view(context.words->Node(at)->tokenText.data()) == token;
         };
         if ((w > 1 && !IsSentenceEndClass(WordClassOf(*context.words->Node(w - 1)))) ||
-            (!tokenIs(w, kHowMany.view()) && !tokenIs(w, kCapitalHowMany.view())) ||
+            !TokenIs(*context.words->Node(w), kHowMany.view(), kCapitalHowMany.view()) ||
             !tokenIs(w + 1, kU.view()))
             continue;
         // The owner is a personal pronoun, the thing counted a noun alone, then the question
@@ -917,8 +917,8 @@ void AskCanAfterQuestionWord(TranslationContext &context) {
             continue;
         // «можно» behind a question word («Где можно …?»), or opening the question itself
         // («Можно открыть окно?»).
-        const std::string_view opener(context.words->Node(q)->tokenText.data());
-        const bool first = opener == kCapitalPossible.view() || opener == kPossible.view();
+        const bool first =
+            TokenIs(*context.words->Node(q), kPossible.view(), kCapitalPossible.view());
         const int at = first ? q : q + 1;
         if (at + 1 > count || (!first && !IsQuestionWord(*context.words->Node(q))))
             continue;
@@ -987,8 +987,7 @@ void AddHaveToPossessionWithBe(TranslationContext &context) {
     const char kPersonKind = static_cast<char>(platform::oem866("ч")[0]);
     const int count = context.words->GetCount();
     for (int start = 1; start + 3 <= count; ++start) {
-        const std::string_view opener(context.words->Node(start)->tokenText.data());
-        if ((opener != kU.view() && opener != kCapitalU.view()) ||
+        if (!TokenIs(*context.words->Node(start), kU.view(), kCapitalU.view()) ||
             !OnlyTimeWordsBefore(context, start))
             continue;
         // The owner: a personal pronoun, or a noun behind the attributes of its group.
@@ -1183,8 +1182,7 @@ void MakeDativeNounOfAgeTheSubject(TranslationContext &context) {
     const int count = context.words->GetCount();
     for (int w = 1; w + 3 <= count; ++w) {
         // «Сколько лет твоему сыну?» "How old is your son?"
-        if (const std::string_view first(context.words->Node(w)->tokenText.data());
-            (first == kHowMuch.view() || first == kCapitalHowMuch.view()) &&
+        if (TokenIs(*context.words->Node(w), kHowMuch.view(), kCapitalHowMuch.view()) &&
             std::string_view(context.words->Node(w + 1)->tokenText.data()) == kYears.view() &&
             (w == 1 || IsSentenceEndClass(WordClassOf(*context.words->Node(w - 1))))) {
             const int noun = dativeGroup(w + 2);

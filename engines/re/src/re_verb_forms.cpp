@@ -811,8 +811,7 @@ void MoveNothingBehindImperative(TranslationContext &context) {
         const WordNode &nothing = *context.words->Node(w);
         const WordNode &negation = *context.words->Node(w + 1);
         const WordNode &verb = *context.words->Node(w + 2);
-        const std::string_view token(nothing.tokenText.data());
-        if ((token != kNothing.view() && token != kCapitalNothing.view()) ||
+        if (!TokenIs(nothing, kNothing.view(), kCapitalNothing.view()) ||
             WordClassOf(negation) != 'd' ||
             negation.codeString[rupair::ru::kVerbGroupKind] != 'n' || WordClassOf(verb) != 'v')
             continue;
@@ -1346,15 +1345,6 @@ void UseSimplePastOfPerfective(TranslationContext &context) {
 } // namespace rexlat
 
 namespace rexlat {
-
-namespace {
-
-bool TokenIs(const WordNode &node, std::string_view lower, std::string_view upper) {
-    const std::string_view token(node.tokenText.data());
-    return token == lower || token == upper;
-}
-
-} // namespace
 
 namespace {
 
